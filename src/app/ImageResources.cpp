@@ -1,0 +1,26 @@
+#include "app/ImageResources.h"
+
+#include <stdexcept>
+
+namespace {
+QImage Load(const QString& path, const QString& name) {
+    QImage image(path);
+    if (image.isNull()) {
+        throw std::runtime_error("The built-in image \"" + name.toStdString() +
+                                 "\" cannot be loaded.");
+    }
+    return image;
+}
+} // namespace
+
+QImage LoadImageResource(const QString& name) {
+    return Load(QStringLiteral(":/images/%1.png").arg(name), name);
+}
+
+QImage LoadTextureResource(const QString& name) {
+    return LoadImageResource(name).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage LoadIconResource() {
+    return Load(QStringLiteral(":/icons/MAINICON.png"), QStringLiteral("MAINICON"));
+}

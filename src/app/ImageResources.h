@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The images built into the program, by name ("ROAD", "MASHIMARO_RUNNING_SMALL_1", …).
+// Throws std::runtime_error if there is no image of that name.
+QImage LoadImageResource(const QString& name);
+
+// A texture, converted once to the opaque format that draws fastest.
+QImage LoadTextureResource(const QString& name);
+
+// The program's icon.
+QImage LoadIconResource();

@@ -1,0 +1,2 @@
+#include "maze/MazeFile.h"
+// Being written.

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "state/Grid.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+// The maze text file: a header line "columns,rows," and one line per row of comma-terminated
+// cell values, row 0 first.
+namespace MazeFile {
+
+// A file that cannot be taken at all: unreadable, empty, a bad header, a size beyond the limit.
+// what() is the text shown to the user.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Files larger than this are refused before they are read.
+inline constexpr qint64 MaxFileBytes = qint64(1) << 30;
+
+// The strict integer conversion: leading spaces or tabs, an optional sign, then decimal digits,
+// or hexadecimal after "$", "x" or "0x", binary after "%", octal after "&"; nothing else, not
+// even a trailing space. Empty text and values outside the 32-bit signed range are invalid.
+std::optional<qint32> ParseInteger(std::string_view text);
+
+// The file's text as UTF-8, after a byte-order mark (UTF-8, UTF-16 LE or BE) is recognised and
+// the text decoded accordingly; without a mark the bytes are taken as they are.
+QByteArray DecodeText(const QByteArray& fileBytes);
+
+// Splits text into lines at LF, CR LF and a lone CR. An empty line counts as a line; a final
+// line end adds no line. The views point into `text`.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+// A row value that did not convert; the rest of its line was skipped.
+struct BadValue {
+    int line = 0;         // line number in the file, from 1 (the header is line 1)
+    int value = 0;        // which value of the row, from 1
+    std::string text;     // the text that did not convert
+    bool missingComma = false; // the value had no comma after it, so it was read as empty text
+};
+
+struct ReadResult {
+    enum class Outcome {
+        Accepted,         // the grid below is the file's maze
+        RowCountMismatch, // the number of lines is not rows + 1: nothing may be taken
+    };
+    Outcome outcome = Outcome::Accepted;
+    int columns = 0;       // the header's numbers
+    int rows = 0;
+    int lineCount = 0;     // lines in the file
+    Grid grid;             // Accepted: the current grid re-sized and filled from the file
+    std::vector<BadValue> badValues; // one per line that had a bad value, in line order
+};
+
+// Reads a maze from the file's bytes. The new grid starts as a re-sized copy of `current` (its
+// cells keep their values, new cells are 0) and takes the file's values, so the cells of a bad
+// value and right of it keep what they held. Throws Error for an empty file, a missing, invalid
+// or negative header number and a size beyond Grid::MaxCells, before any grid is allocated.
+ReadResult Read(const QByteArray& fileBytes, const Grid& current);
+
+// The file's bytes for `maze`: "columns,rows," then each row, every value followed by ",",
+// every line by a line feed.
+QByteArray Write(const Grid& maze);
+
+// The name a save writes to: the chosen path with its extension replaced by ".txt". The
+// extension starts at the last dot of the file name, unless that dot is its first character.
+QString SaveFileNameFor(const QString& chosenPath);
+
+// Reads a whole file; throws Error naming the file and the system's reason when it cannot, and
+// for a file over MaxFileBytes.
+QByteArray ReadFileBytes(const QString& path);
+
+// Writes a whole file through a temporary that replaces the target only when everything was
+// written; throws Error naming the file and the system's reason when it cannot.
+void WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+} // namespace MazeFile

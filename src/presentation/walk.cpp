@@ -1,0 +1,96 @@
+#include "state/MainWindowState.h"
+
+#include <QPainter>
+
+SpriteDraw MainWindowState::NextTargetSprite() {
+    if (TargetFrame > 6) {
+        TargetFrame = 0;
+    }
+    const SpriteDraw marker{&TargetSprites, TargetFrame, TargetX, TargetY - 15};
+    ++TargetFrame;
+    return marker;
+}
+
+SpriteDraw MainWindowState::NextWalkerSprite() {
+    // The walking and the arrival frames share one counter, so it is wrapped for the list in
+    // use before it is used.
+    SpriteDraw walker;
+    if (Arrived == 1) {
+        if (WalkerFrame > 8) {
+            WalkerFrame = 0;
+        }
+        walker = {&ArrivalSprites, WalkerFrame, WalkerX, WalkerY - 13};
+    } else {
+        if (WalkerFrame > 3) {
+            WalkerFrame = 0;
+        }
+        walker = {&RunnerSprites, WalkerFrame, WalkerX, WalkerY - 6};
+    }
+    ++WalkerFrame;
+    return walker;
+}
+
+void MainWindowState::MoveWalker() {
+    WalkerX += StepX;
+    WalkerY += StepY;
+    AdvanceWalk();
+}
+
+void MainWindowState::SetUpLeg(qint32 from) {
+    StepX = (RouteX[from + 1] - RouteX[from]) * MovementSpeed;
+    StepY = (RouteY[from + 1] - RouteY[from]) * MovementSpeed;
+    LegEndX = RouteX[from + 1] * CellSize;
+    LegEndY = RouteY[from + 1] * CellSize;
+}
+
+void MainWindowState::AdvanceWalk() {
+    // A leg ends on the first tick that reaches or passes its end; nothing snaps the walker back.
+    if ((StepX > 0 && WalkerX >= LegEndX) || (StepX < 0 && WalkerX <= LegEndX)) {
+        StepX = 0;
+    }
+    if ((StepY > 0 && WalkerY >= LegEndY) || (StepY < 0 && WalkerY <= LegEndY)) {
+        StepY = 0;
+    }
+    if (StepX != 0 || StepY != 0) {
+        return;
+    }
+    SetUpLeg(RouteIndex);
+    ++RouteIndex;
+    if (RouteIndex > RouteCapacity - 2) {
+        RouteIndex = 0;
+    }
+    if (RouteIndex > RouteLength) {
+        Arrived = 1;
+        StepX = 0;
+        StepY = 0;
+        if (!RouteDrawn) {
+            DrawRoute();
+        }
+    }
+}
+
+void MainWindowState::DrawRoute() {
+    const int halfCell = CellSize / 2;
+    MarkerRadius = halfCell / 2;
+    auto centre = [&](int i) {
+        return QPoint(RouteX[i] * CellSize + halfCell, RouteY[i] * CellSize + halfCell);
+    };
+    const QPen routePen(QColor(255, 0, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    {
+        QPainter canvas(&MazeBitmap);
+        canvas.setPen(routePen);
+        canvas.setBrush(QColor(255, 0, 0));
+        const QPoint start = centre(0);
+        canvas.drawEllipse(QRect(start - QPoint(MarkerRadius, MarkerRadius),
+                                 QSize(2 * MarkerRadius, 2 * MarkerRadius)));
+    }
+    for (int i = 0; i < RouteLength; ++i) {
+        {
+            QPainter canvas(&MazeBitmap);
+            canvas.setPen(routePen);
+            canvas.drawLine(centre(i), centre(i + 1));
+        }
+        ShowMazeBitmap();
+    }
+    RouteDrawn = true;
+}
