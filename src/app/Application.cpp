@@ -1,0 +1,21 @@
+#include "app/Application.h"
+
+#include "app/ErrorReport.h"
+
+#include <exception>
+#include <new>
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+        ReportError(QStringLiteral("There is not enough memory to finish the last action."));
+    } catch (const std::exception& error) {
+        ReportError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ReportError(QStringLiteral("An unexpected error stopped the last action."));
+    }
+    return false;
+}

@@ -1,0 +1,32 @@
+#include "app/ErrorReport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QWidget* DialogParent(QWidget* parent) {
+    return parent != nullptr ? parent : QApplication::activeWindow();
+}
+} // namespace
+
+void ShowMessage(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quendrill"), text, QMessageBox::Ok,
+                    DialogParent(parent));
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.exec();
+}
+
+void ReportError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quendrill"), text, QMessageBox::NoButton,
+                    DialogParent(nullptr));
+    box.setObjectName(QStringLiteral("ErrorReport"));
+    QPushButton* keepGoing = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
+    QPushButton* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(keepGoing);
+    box.setEscapeButton(keepGoing);
+    box.exec();
+    if (box.clickedButton() == quit) {
+        QApplication::exit(1);
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// A modal message with one OK button, titled "Quendrill".
+void ShowMessage(QWidget* parent, const QString& text);
+
+// The top-level error report: shows what went wrong and lets the user continue (the default)
+// or quit the program.
+void ReportError(const QString& text);

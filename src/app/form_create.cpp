@@ -1,0 +1,182 @@
+#include "app/TPathFindingMainForm.h"
+
+#include "app/ErrorReport.h"
+#include "app/ImageResources.h"
+#include "app/VersionInfo.h"
+#include "presentation/AboutText.h"
+#include "widgets/AnchoredPage.h"
+#include "widgets/ImageControl.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+// The names of the walk's sprite frames, in frame order.
+QStringList FrameNames(const char* stem, int count) {
+    QStringList names;
+    for (int i = 1; i <= count; ++i) {
+        names.append(QStringLiteral("%1_%2").arg(QLatin1String(stem)).arg(i));
+    }
+    return names;
+}
+
+void SetUpFileDialog(QFileDialog* dialog) {
+    // Qt's own dialog, so that it looks and behaves the same on every desktop.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setNameFilter(QStringLiteral("Maze TXT Files (*.txt)"));
+}
+
+} // namespace
+
+void TPathFindingMainForm::FormCreate() {
+    // 1. The product version, through a reader that lives only for this step.
+    {
+        const VersionInfo versionInfo;
+        VersionText = versionInfo.Value(QStringLiteral("ProductVersion"));
+    }
+    // 2-3.
+    PlatformText = QStringLiteral("Linux 64-bit");
+    {
+        const VersionInfo buildInfo;
+        AboutMemo->clear();
+        for (const QString& line : AboutLines(VersionText, PlatformText, buildInfo.BuildDate(),
+                                              buildInfo.BuildHour(), buildInfo.BuildMinute())) {
+            AboutMemo->appendPlainText(line);
+        }
+    }
+    // 4.
+    OpenDialog = new QFileDialog(PathFindingMainForm);
+    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+    SaveDialog = new QFileDialog(PathFindingMainForm);
+    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    // 5-8.
+    SizeRouteArrays();
+    SetDirectionTable();
+    UseApriori = true;
+    UseLoopElimination = true;
+    ClickMode = 1;
+    // 9.
+    MazeMapImage->setCursor(Qt::PointingHandCursor);
+    // 10.
+    SetUpFileDialog(OpenDialog);
+    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog->setFileMode(QFileDialog::ExistingFile);
+    SetUpFileDialog(SaveDialog);
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setFileMode(QFileDialog::AnyFile);
+    SaveDialog->setDefaultSuffix(QStringLiteral("txt"));
+    // Saving replaces an existing maze file without asking.
+    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    // 11-13.
+    SaveBuffer = new QPlainTextEdit(this);
+    SaveBuffer->setObjectName(QStringLiteral("SaveBuffer"));
+    SaveBuffer->hide();
+    FileLines.clear();
+    MazeColumns = 32;
+    MazeRows = 32;
+    // 14. Qt paints every window through an off-screen buffer already.
+    // 15-17.
+    SetPictureGeometry();
+    MakeBlankBitmap();
+    // 18. The catalogue images hold no pictures yet, so both textures come out empty here.
+    MarkerRadius = 20;
+    WallTextureIndex = 1;
+    PathwayTextureIndex = 1;
+    ApplyTextures();
+    // 19-20. The walk's sprite lists.
+    const auto loadList = [this](ImageList& list, QSize frameSize, const QStringList& names) {
+        list = ImageList(frameSize);
+        for (const QString& name : names) {
+            scratchImage_ = LoadImageResource(name);
+            list.Append(scratchImage_);
+        }
+    };
+    loadList(RunnerSprites, QSize(30, 36), FrameNames("MASHIMARO_RUNNING_SMALL", 4));
+    loadList(ArrivalSprites, QSize(30, 42), FrameNames("MASHIMARO_SPINNING_SMALL", 9));
+    loadList(TargetSprites, QSize(30, 43), FrameNames("CHILI_PEPPER_SPINNING_SMALL", 7));
+    // 21-23. The About page's sprite and its first picture.
+    AboutTimer->stop();
+    loadList(AboutSprites, QSize(80, 96), FrameNames("MASHIMARO_RUNNING", 4));
+    {
+        QImage picture(AboutSprites.FrameSize(), QImage::Format_RGB32);
+        picture.fill(MashimaroImage->palette().window().color());
+        MashimaroImage->SetPicture(picture);
+    }
+    PaintAboutFrame(0);
+    // 24-25.
+    WalkerFrame = 0;
+    TargetFrame = 0;
+    Arrived = 0;
+    MovementSpeed = 4;
+    StepX = MovementSpeed;
+    StepY = MovementSpeed;
+    RouteIndex = 0;
+    // 26-27.
+    NewMaze();
+    TargetX = 60;
+    TargetY = 60;
+    // 28-29. The texture catalogue, pathways first.
+    for (TextureKind kind : {TextureKind::Pathway, TextureKind::Wall}) {
+        for (int i = 0; i < 9; ++i) {
+            CatalogueImages(kind)[i]->SetPicture(LoadTextureResource(TextureNames(kind)[i]));
+        }
+    }
+    for (TextureKind kind : {TextureKind::Pathway, TextureKind::Wall}) {
+        for (ImageControl* image : CatalogueImages(kind)) {
+            image->setCursor(Qt::PointingHandCursor);
+        }
+    }
+    // 30.
+    ChosenWallImage->SetPicture(WallImages[0]->Picture());
+    ChosenPathwayImage->SetPicture(PathwayImages[0]->Picture());
+    // 31-32. Neither change handler runs for these two settings.
+    {
+        const QSignalBlocker blocker(AnimationSpeedTrackBar);
+        AnimationSpeedTrackBar->setValue(100 - AnimationTimer->interval());
+    }
+    {
+        const QSignalBlocker blocker(MovementSpeedTrackBar);
+        MovementSpeedTrackBar->setValue(MovementSpeed);
+    }
+    // 33. Both boxes start unchecked, so their click handlers run.
+    AprioriCheckBox->setChecked(PathFindingMainForm->UseApriori);
+    EliminatePathLoopsCheckBox->setChecked(PathFindingMainForm->UseLoopElimination);
+    // 34-35.
+    TexturesOKButtonClick();
+    MazePageControl->setCurrentWidget(MazeTabSheet);
+}
+
+void TPathFindingMainForm::FormShow() {}
+
+void TPathFindingMainForm::FormClose() {
+    AboutTimer->stop();
+    AnimationTimer->stop();
+}
+
+void TPathFindingMainForm::MenuExitClick() { close(); }
+
+void TPathFindingMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TPathFindingMainForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TPathFindingMainForm::ShowMessage(const QString& text) { ::ShowMessage(this, text); }
+
+void TPathFindingMainForm::RequestTermination() { QApplication::exit(1); }
+
+void TPathFindingMainForm::ShowMazeBitmap() { MazeMapImage->SetPicture(MazeBitmap); }

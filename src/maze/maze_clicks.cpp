@@ -1,0 +1,60 @@
+#include "app/TPathFindingMainForm.h"
+
+#include "widgets/ImageControl.h"
+
+#include <QTimer>
+
+void TPathFindingMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x,
+                                                 int y) {
+    // Every button and modifier acts alike. A press left of or above the picture (possible
+    // while the mouse is grabbed) lies in no cell.
+    if (x < 0 || y < 0) {
+        return;
+    }
+    const qint32 column = x / CellSize;
+    const qint32 row = y / CellSize;
+    const auto isFree = [this](qint32 c, qint32 r) { return Maze.Contains(c, r) && Maze[c][r] == 0; };
+
+    switch (ClickMode) {
+    case 1: // map editor
+        ClickColumn = column;
+        ClickRow = row;
+        if (Maze.Contains(ClickColumn, ClickRow)) {
+            qint32& cell = Maze[ClickColumn][ClickRow];
+            cell = cell == 1 ? 0 : 1;
+        }
+        DrawMaze();
+        break;
+    case -1: // choose the start
+        ClickColumn = column;
+        ClickRow = row;
+        if (!isFree(ClickColumn, ClickRow)) {
+            return;
+        }
+        WalkerX = ClickColumn * CellSize;
+        WalkerY = ClickRow * CellSize;
+        StartColumn = ClickColumn;
+        StartRow = ClickRow;
+        ClickMode = -2;
+        MazeMapImage->DrawFrame(RunnerSprites, 0, WalkerX, WalkerY - 6);
+        ShowMessage(QStringLiteral("Please choose the final destination."));
+        break;
+    case -2: // choose the destination
+        TargetColumn = column;
+        TargetRow = row;
+        if (!isFree(TargetColumn, TargetRow)) {
+            return;
+        }
+        AnimationTimer->stop();
+        ClickMode = 0;
+        MazeMapImage->setCursor(Qt::ArrowCursor);
+        TargetX = TargetColumn * CellSize;
+        TargetY = TargetRow * CellSize;
+        MazeMapImage->DrawFrame(TargetSprites, 0, TargetX, TargetY - 15);
+        FindRoute();
+        AnimationTimer->start();
+        break;
+    default: // idle
+        break;
+    }
+}

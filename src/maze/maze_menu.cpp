@@ -1,0 +1,94 @@
+#include "app/TPathFindingMainForm.h"
+
+#include "app/ErrorReport.h"
+#include "maze/MazeFile.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+// Sets a menu item's check mark for good: nothing in the program removes it, and choosing the
+// item again must not toggle it off.
+void SetCheckMark(QAction* item) {
+    if (!item->isCheckable()) {
+        item->setCheckable(true);
+        QObject::connect(item, &QAction::toggled, item, [item](bool checked) {
+            if (!checked) {
+                item->setChecked(true);
+            }
+        });
+    }
+    item->setChecked(true);
+}
+
+// The path the user chose in `dialog`, or an empty text if the dialog was cancelled.
+QString ChosenPath(QFileDialog* dialog) {
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog->selectedFiles().constFirst();
+}
+
+} // namespace
+
+void TPathFindingMainForm::MenuNewClick() {
+    MenuMapEditorClick();
+    NewMaze();
+    SetCheckMark(MenuMapEditor);
+}
+
+void TPathFindingMainForm::MenuOpenClick() {
+    const QString path = ChosenPath(OpenDialog);
+    // QFileInfo follows links; a folder is not a file.
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        return;
+    }
+    AnimationTimer->stop();
+
+    // The file is read into a new grid, which replaces the maze only when the file is taken,
+    // so a bad file never costs the user the maze they had.
+    MazeFile::ReadResult file;
+    try {
+        file = MazeFile::Read(MazeFile::ReadFileBytes(path), Maze);
+    } catch (const MazeFile::Error& error) {
+        ReportError(QString::fromUtf8(error.what()));
+        return;
+    }
+    if (file.outcome == MazeFile::ReadResult::Outcome::RowCountMismatch) {
+        ShowMessage(QStringLiteral("Error: maze file is corrupted. Number of the rows does not "
+                                   "match Y size of the maze."));
+        return;
+    }
+    for (std::size_t i = 0; i < file.badValues.size(); ++i) {
+        ShowMessage(QStringLiteral("Error reading MAZE file."));
+    }
+
+    Grid searchGrid = SearchGrid;
+    searchGrid.Resize(file.columns, file.rows);
+    MazeColumns = file.columns;
+    MazeRows = file.rows;
+    Maze = std::move(file.grid);
+    SearchGrid = std::move(searchGrid);
+
+    DrawMaze();
+    MenuQuendrillClick();
+    SetCheckMark(MenuQuendrill);
+}
+
+void TPathFindingMainForm::MenuSaveClick() {
+    const QString path = ChosenPath(SaveDialog);
+    if (path.isEmpty()) {
+        return;
+    }
+    SaveFileName = MazeFile::SaveFileNameFor(path);
+    try {
+        MazeFile::WriteFileBytes(SaveFileName, MazeFile::Write(Maze));
+    } catch (const MazeFile::Error& error) {
+        ReportError(QString::fromUtf8(error.what()));
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class QDialog;
+
+// Answers the program's modal dialogs while a test drives the window: every message box is
+// recorded and closed with its default button; a file dialog is handed to `fileDialogAnswer`.
+class MessageBoxAnswerer : public QObject {
+    Q_OBJECT
+public:
+    MessageBoxAnswerer();
+
+    // The texts of the message boxes answered so far, in order.
+    QStringList texts;
+    // Titles of those boxes.
+    QStringList titles;
+    // Called with each file dialog that opens; by default the dialog is cancelled.
+    std::function<void(QDialog*)> fileDialogAnswer;
+
+    // Takes the texts answered so far and forgets them.
+    QStringList Take();
+
+private:
+    void Poll();
+
+    QTimer timer_;
+};
