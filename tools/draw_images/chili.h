@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+
+namespace draw {
+
+// The destination marker: an upright chili turned `yaw` radians about its vertical axis.
+QImage drawChili(double yaw, int width, int height);
+
+} // namespace draw
