@@ -8,12 +8,22 @@ runs="${2:-20}"
 probe="$build_dir/bench/startup_probe"
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (apt-get install time)"; exit 1; }
 
-measure() { # platform → prints "median_seconds median_kib" for quendrill and empty
-    local platform="$1" ours=() empty=() oursMem=() emptyMem=()
+# One run: prints its wall time in seconds and its peak resident memory in KiB.
+run_once() {
+    local platform="$1" start end memory
+    shift
+    start=$(date +%s%N)
+    memory=$(QT_QPA_PLATFORM=$platform /usr/bin/time -f "%M" "$@" 2>&1 >/dev/null | tail -n 1)
+    end=$(date +%s%N)
+    echo "$(awk "BEGIN{printf \"%.4f\", ($end - $start) / 1e9}") $memory"
+}
+
+measure() { # platform: the medians of both, alternating runs
+    local platform="$1" ours=() empty=() oursMem=() emptyMem=() t m
     for _ in $(seq "$runs"); do
-        read -r t m < <(QT_QPA_PLATFORM=$platform /usr/bin/time -f "%e %M" "$probe" 2>&1 >/dev/null | tail -n 1)
+        read -r t m < <(run_once "$platform" "$probe")
         ours+=("$t"); oursMem+=("$m")
-        read -r t m < <(QT_QPA_PLATFORM=$platform /usr/bin/time -f "%e %M" "$probe" empty 2>&1 >/dev/null | tail -n 1)
+        read -r t m < <(run_once "$platform" "$probe" empty)
         empty+=("$t"); emptyMem+=("$m")
     done
     median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
@@ -27,6 +37,6 @@ measure() { # platform → prints "median_seconds median_kib" for quendrill and 
 
 measure offscreen
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f measure); runs=$runs probe=$probe; measure xcb"
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f run_once measure); runs=$runs probe=$probe; measure xcb"
 fi
 measure xcb

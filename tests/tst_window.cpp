@@ -68,7 +68,7 @@ private slots:
             "Wall_1_Image", "Wall_9_Image", "Pathway_1_Image", "Pathway_9_Image",
             "PathwayTextureLabel", "WallTextureLabel", "ChosenPathwayImage", "ChosenWallImage",
             "TexturesOKButton", "AboutMemo", "MashimaroImage", "AnimationTimer", "AboutTimer",
-            "OpenDialog", "SaveDialog", "SaveBuffer", "MainMenu1", "MenuFile", "MenuNew",
+            "SaveBuffer", "MainMenu1", "MenuFile", "MenuNew",
             "MenuOpen", "MenuSave", "MenuExit", "MenuMode", "MenuQuendrill", "MenuMapEditor",
             "MenuOptions", "MenuProgramSettings", "MenuTextureSettings", "MenuHelp",
             "MenuAboutProgram"};

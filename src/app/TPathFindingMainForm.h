@@ -116,7 +116,8 @@ public:
     QPlainTextEdit* AboutMemo = nullptr;
     ImageControl* MashimaroImage = nullptr;
 
-    // Private fields that are widgets
+    // Private fields that are widgets. The file dialogs are made on first use.
+    void PrepareFileDialogs();
     QFileDialog* OpenDialog = nullptr;
     QFileDialog* SaveDialog = nullptr;
     QPlainTextEdit* SaveBuffer = nullptr;

@@ -28,10 +28,13 @@ QStringList FrameNames(const char* stem, int count) {
     return names;
 }
 
-void SetUpFileDialog(QFileDialog* dialog) {
+QFileDialog* MakeFileDialog(QWidget* owner, const char* name) {
+    auto* dialog = new QFileDialog(owner);
+    dialog->setObjectName(QString::fromLatin1(name));
     // Qt's own dialog, so that it looks and behaves the same on every desktop.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setNameFilter(QStringLiteral("Maze TXT Files (*.txt)"));
+    return dialog;
 }
 
 } // namespace
@@ -52,11 +55,8 @@ void TPathFindingMainForm::FormCreate() {
             AboutMemo->appendPlainText(line);
         }
     }
-    // 4.
-    OpenDialog = new QFileDialog(PathFindingMainForm);
-    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
-    SaveDialog = new QFileDialog(PathFindingMainForm);
-    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    // 4 and 10. The two file dialogs are made when first used (see PrepareFileDialogs): they
+    // would double the time to the first painted window.
     // 5-8.
     SizeRouteArrays();
     SetDirectionTable();
@@ -65,16 +65,6 @@ void TPathFindingMainForm::FormCreate() {
     ClickMode = 1;
     // 9.
     MazeMapImage->setCursor(Qt::PointingHandCursor);
-    // 10.
-    SetUpFileDialog(OpenDialog);
-    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog->setFileMode(QFileDialog::ExistingFile);
-    SetUpFileDialog(SaveDialog);
-    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog->setFileMode(QFileDialog::AnyFile);
-    SaveDialog->setDefaultSuffix(QStringLiteral("txt"));
-    // Saving replaces an existing maze file without asking.
-    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
     // 11-13.
     SaveBuffer = new QPlainTextEdit(this);
     SaveBuffer->setObjectName(QStringLiteral("SaveBuffer"));
@@ -152,6 +142,21 @@ void TPathFindingMainForm::FormCreate() {
     // 34-35.
     TexturesOKButtonClick();
     MazePageControl->setCurrentWidget(MazeTabSheet);
+}
+
+void TPathFindingMainForm::PrepareFileDialogs() {
+    if (OpenDialog != nullptr) {
+        return;
+    }
+    OpenDialog = MakeFileDialog(PathFindingMainForm, "OpenDialog");
+    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog->setFileMode(QFileDialog::ExistingFile);
+    SaveDialog = MakeFileDialog(PathFindingMainForm, "SaveDialog");
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setFileMode(QFileDialog::AnyFile);
+    SaveDialog->setDefaultSuffix(QStringLiteral("txt"));
+    // Saving replaces an existing maze file without asking.
+    SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
 }
 
 void TPathFindingMainForm::FormShow() {}

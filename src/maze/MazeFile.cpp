@@ -1,2 +1,451 @@
 #include "maze/MazeFile.h"
-// Being written.
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
+namespace MazeFile {
+
+namespace {
+
+enum class Bom { None, Utf8, Utf16Le, Utf16Be };
+
+Bom DetectBom(const QByteArray& bytes) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+        return Bom::Utf8;
+    }
+    if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
+        return Bom::Utf16Le;
+    }
+    if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
+        return Bom::Utf16Be;
+    }
+    return Bom::None;
+}
+
+std::string_view ViewOf(const QByteArray& bytes, qsizetype from = 0) {
+    return {bytes.constData() + from, std::size_t(bytes.size() - from)};
+}
+
+// The text to parse, without copying unless the file is UTF-16; `storage` keeps decoded text.
+std::string_view TextOf(const QByteArray& fileBytes, QByteArray& storage) {
+    switch (DetectBom(fileBytes)) {
+    case Bom::Utf8:
+        return ViewOf(fileBytes, 3);
+    case Bom::Utf16Le:
+    case Bom::Utf16Be:
+        storage = DecodeText(fileBytes);
+        return ViewOf(storage);
+    case Bom::None:
+        break;
+    }
+    return ViewOf(fileBytes);
+}
+
+const char* Find(const char* from, const char* end, char c) {
+    if (from == end) {
+        return end;
+    }
+    const void* found = std::memchr(from, c, std::size_t(end - from));
+    return found ? static_cast<const char*>(found) : end;
+}
+
+// Walks the lines of a text. The next LF and the next CR are each found with memchr and kept
+// until passed, so LF-only and CR LF text both cost a couple of memchr calls per line.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text)
+        : p_(text.data()), end_(text.data() + text.size()), nextLf_(Find(p_, end_, '\n')),
+          nextCr_(Find(p_, end_, '\r')) {}
+
+    bool Next(std::string_view& line) {
+        if (p_ == end_) {
+            return false;
+        }
+        if (nextLf_ < p_) {
+            nextLf_ = Find(p_, end_, '\n');
+        }
+        if (nextCr_ < p_) {
+            nextCr_ = Find(p_, end_, '\r');
+        }
+        const char* lineEnd = std::min(nextLf_, nextCr_);
+        line = std::string_view(p_, std::size_t(lineEnd - p_));
+        if (lineEnd == end_) {
+            p_ = end_;
+        } else if (*lineEnd == '\r' && lineEnd + 1 != end_ && lineEnd[1] == '\n') {
+            p_ = lineEnd + 2;
+        } else {
+            p_ = lineEnd + 1;
+        }
+        return true;
+    }
+
+private:
+    const char* p_;
+    const char* end_;
+    const char* nextLf_;
+    const char* nextCr_;
+};
+
+qint64 CountLines(std::string_view text) {
+    LineCursor cursor(text);
+    std::string_view line;
+    qint64 count = 0;
+    while (cursor.Next(line)) {
+        ++count;
+    }
+    return count;
+}
+
+// Invalid text can be anything up to the whole file; a message shows only its beginning, cut at
+// a character boundary.
+std::string Shortened(std::string_view text) {
+    constexpr std::size_t shown = 80;
+    if (text.size() <= shown) {
+        return std::string(text);
+    }
+    std::size_t cut = shown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return std::string(text.substr(0, cut)) + "...";
+}
+
+[[noreturn]] void ThrowInvalidInteger(std::string_view text) {
+    throw Error("\"" + Shortened(text) + "\" is not a valid integer.");
+}
+
+// The text up to the next comma from `pos`, or empty text when no comma follows; `pos` moves
+// past the comma.
+std::string_view NextToken(std::string_view line, std::size_t& pos, bool& missingComma) {
+    const std::size_t comma = line.find(',', pos);
+    if (comma == std::string_view::npos) {
+        missingComma = true;
+        return {};
+    }
+    missingComma = false;
+    const std::string_view token = line.substr(pos, comma - pos);
+    pos = comma + 1;
+    return token;
+}
+
+qint32 HeaderNumber(std::string_view line, std::size_t& pos) {
+    bool missingComma = false;
+    const std::string_view token = NextToken(line, pos, missingComma);
+    const std::optional<qint32> value = ParseInteger(token);
+    if (!value) {
+        ThrowInvalidInteger(token);
+    }
+    return *value;
+}
+
+unsigned DigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return unsigned(c - '0');
+    }
+    if (c >= 'a' && c <= 'f') {
+        return unsigned(c - 'a' + 10);
+    }
+    if (c >= 'A' && c <= 'F') {
+        return unsigned(c - 'A' + 10);
+    }
+    return 255;
+}
+
+// Fills one row from its line; returns the bad value that ended it, if any.
+std::optional<BadValue> FillRow(std::string_view line, qint32* cells, int columns, int lineNumber) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    for (int c = 0; c < columns; ++c) {
+        // Nearly every value is a few plain digits and a comma: take those without the general
+        // conversion. Up to 9 digits cannot overflow.
+        const char* q = p;
+        if (q != end && unsigned(*q - '0') < 10) {
+            qint32 value = *q++ - '0';
+            while (q != end && unsigned(*q - '0') < 10 && q - p < 9) {
+                value = value * 10 + (*q++ - '0');
+            }
+            if (q != end && *q == ',') {
+                cells[c] = value;
+                p = q + 1;
+                continue;
+            }
+        }
+        const char* comma = Find(p, end, ',');
+        if (comma == end) {
+            return BadValue{lineNumber, c + 1, std::string(p, end), true};
+        }
+        const std::optional<qint32> value = ParseInteger(std::string_view(p, std::size_t(comma - p)));
+        if (!value) {
+            return BadValue{lineNumber, c + 1, std::string(p, comma), false};
+        }
+        cells[c] = *value;
+        p = comma + 1;
+    }
+    return std::nullopt;
+}
+
+std::string FileName(const QString& path) { return path.toStdString(); }
+
+// Most of the time taken to bring in a large file goes to page faults on the fresh buffer; on
+// Linux, large pages cut their number by 512 for the part of the buffer they can cover.
+void AdviseLargePages(char* data, qsizetype size) {
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr quintptr largePage = quintptr(2) << 20;
+    const quintptr begin = (quintptr(data) + largePage - 1) & ~(largePage - 1);
+    const quintptr end = (quintptr(data) + quintptr(size)) & ~(largePage - 1);
+    if (end > begin) {
+        // Only advice: a refusal changes nothing but the speed.
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
+
+} // namespace
+
+std::optional<qint32> ParseInteger(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && (text[i] == ' ' || text[i] == '\t')) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    unsigned base = 10;
+    if (i < n) {
+        switch (text[i]) {
+        case '$':
+        case 'x':
+        case 'X':
+            base = 16;
+            ++i;
+            break;
+        case '%':
+            base = 2;
+            ++i;
+            break;
+        case '&':
+            base = 8;
+            ++i;
+            break;
+        case '0':
+            if (i + 1 < n && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+                base = 16;
+                i += 2;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (i == n) {
+        return std::nullopt;
+    }
+    const quint64 limit = negative ? quint64(1) << 31 : (quint64(1) << 31) - 1;
+    quint64 value = 0;
+    for (; i < n; ++i) {
+        const unsigned digit = DigitValue(text[i]);
+        if (digit >= base) {
+            return std::nullopt;
+        }
+        value = value * base + digit;
+        if (value > limit) {
+            return std::nullopt;
+        }
+    }
+    return negative ? qint32(-qint64(value)) : qint32(value);
+}
+
+QByteArray DecodeText(const QByteArray& fileBytes) {
+    switch (DetectBom(fileBytes)) {
+    case Bom::None:
+        return fileBytes;
+    case Bom::Utf8:
+        return fileBytes.sliced(3);
+    case Bom::Utf16Le:
+    case Bom::Utf16Be: {
+        QStringDecoder decoder(DetectBom(fileBytes) == Bom::Utf16Le ? QStringConverter::Utf16LE
+                                                                     : QStringConverter::Utf16BE);
+        const QString text = decoder.decode(QByteArrayView(fileBytes).sliced(2));
+        return text.toUtf8();
+    }
+    }
+    return fileBytes;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    LineCursor cursor(text);
+    std::string_view line;
+    while (cursor.Next(line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+ReadResult Read(const QByteArray& fileBytes, const Grid& current) {
+    QByteArray decoded;
+    const std::string_view text = TextOf(fileBytes, decoded);
+
+    // Counted before anything is allocated: a file with the wrong number of lines is refused
+    // without a grid.
+    const qint64 lineCount = CountLines(text);
+    if (lineCount == 0) {
+        throw Error("The maze file is empty.");
+    }
+
+    LineCursor cursor(text);
+    std::string_view line;
+    cursor.Next(line);
+    std::size_t pos = 0;
+    const qint32 columns = HeaderNumber(line, pos);
+    const qint32 rows = HeaderNumber(line, pos);
+    try {
+        Grid::CheckSize(columns, rows);
+    } catch (const std::exception& e) {
+        throw Error(e.what());
+    }
+
+    ReadResult result;
+    result.columns = columns;
+    result.rows = rows;
+    result.lineCount = int(std::min<qint64>(lineCount, std::numeric_limits<int>::max()));
+    if (lineCount != qint64(rows) + 1) {
+        result.outcome = ReadResult::Outcome::RowCountMismatch;
+        return result;
+    }
+
+    // The re-sized copy of `current`, built at the new size directly.
+    result.grid = Grid(columns, rows);
+    const int keptColumns = std::min(columns, current.Columns());
+    const int keptRows = std::min(rows, current.Rows());
+    for (int r = 0; r < keptRows; ++r) {
+        std::copy_n(current.Row(r), keptColumns, result.grid.Row(r));
+    }
+
+    for (int r = 0; r < rows; ++r) {
+        cursor.Next(line);
+        if (auto bad = FillRow(line, result.grid.Row(r), columns, r + 2)) {
+            result.badValues.push_back(std::move(*bad));
+        }
+    }
+    return result;
+}
+
+QByteArray Write(const Grid& maze) {
+    const int columns = maze.Columns();
+    const int rows = maze.Rows();
+    QByteArray bytes;
+    // Most mazes hold only 0 and 1: two bytes a cell, one a line end.
+    bytes.reserve(qsizetype(columns) * rows * 2 + rows + 32);
+    char buffer[16];
+    const auto appendValue = [&](qint32 value) {
+        // An int32 always fits the buffer, so to_chars cannot fail.
+        char* end = std::to_chars(buffer, buffer + sizeof buffer - 1, value).ptr;
+        *end = ',';
+        bytes.append(buffer, end + 1 - buffer);
+    };
+    appendValue(columns);
+    appendValue(rows);
+    bytes.append('\n');
+    for (int r = 0; r < rows; ++r) {
+        const qint32* row = maze.Row(r);
+        for (int c = 0; c < columns; ++c) {
+            appendValue(row[c]);
+        }
+        bytes.append('\n');
+    }
+    return bytes;
+}
+
+QString SaveFileNameFor(const QString& chosenPath) {
+    const qsizetype nameStart = chosenPath.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = chosenPath.lastIndexOf(QLatin1Char('.'));
+    if (dot > nameStart) {
+        return chosenPath.left(dot) + QStringLiteral(".txt");
+    }
+    return chosenPath + QStringLiteral(".txt");
+}
+
+QByteArray ReadFileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        throw Error("The file \"" + FileName(path) +
+                    "\" cannot be opened: " + file.errorString().toStdString());
+    }
+    const auto tooLarge = [&](qint64 size) {
+        return Error("The file \"" + FileName(path) + "\" is " + std::to_string(size) +
+                     " bytes long; a maze file may have at most " + std::to_string(MaxFileBytes) +
+                     " bytes.");
+    };
+    // A pipe or device has no size to check first: it is read in pieces up to the limit.
+    const qint64 size = file.isSequential() ? 0 : file.size();
+    if (size > MaxFileBytes) {
+        throw tooLarge(size);
+    }
+    // One byte more than the size, so that reaching the end takes no second allocation.
+    QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
+    AdviseLargePages(bytes.data(), bytes.size());
+    qsizetype length = 0;
+    for (;;) {
+        if (length == bytes.size()) {
+            // Longer than its size said: it is growing, or it is a pipe.
+            if (length > MaxFileBytes) {
+                throw tooLarge(length);
+            }
+            bytes.resize(length + (qsizetype(1) << 20));
+        }
+        const qint64 got = file.read(bytes.data() + length, bytes.size() - length);
+        if (got < 0) {
+            throw Error("The file \"" + FileName(path) +
+                        "\" cannot be read: " + file.errorString().toStdString());
+        }
+        if (got == 0) {
+            break;
+        }
+        length += qsizetype(got);
+    }
+    if (length > MaxFileBytes) {
+        throw tooLarge(length);
+    }
+    bytes.truncate(length);
+    return bytes;
+}
+
+void WriteFileBytes(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    const auto failed = [&] {
+        return Error("The file \"" + FileName(path) +
+                     "\" cannot be written: " + file.errorString().toStdString());
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw failed();
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const Error error = failed();
+        file.cancelWriting();
+        throw error;
+    }
+    if (!file.commit()) {
+        throw failed();
+    }
+}
+
+} // namespace MazeFile

@@ -43,6 +43,7 @@ void TPathFindingMainForm::MenuNewClick() {
 }
 
 void TPathFindingMainForm::MenuOpenClick() {
+    PrepareFileDialogs();
     const QString path = ChosenPath(OpenDialog);
     // QFileInfo follows links; a folder is not a file.
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
@@ -81,6 +82,7 @@ void TPathFindingMainForm::MenuOpenClick() {
 }
 
 void TPathFindingMainForm::MenuSaveClick() {
+    PrepareFileDialogs();
     const QString path = ChosenPath(SaveDialog);
     if (path.isEmpty()) {
         return;
