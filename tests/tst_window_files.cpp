@@ -1,0 +1,285 @@
+#include "app/ImageResources.h"
+#include "app/TPathFindingMainForm.h"
+#include "support/MessageBoxAnswerer.h"
+#include "widgets/ImageControl.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QImage Cell(const QImage& picture, int column, int row) {
+    return picture.copy(column * 30, row * 30, 30, 30);
+}
+
+QImage Texture(const char* name) { return LoadTextureResource(QString::fromLatin1(name)); }
+
+QString Fixture(const char* name) {
+    return QStringLiteral(QUENDRILL_TEST_DATA "/maze_files/") + QString::fromLatin1(name);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// What a failed load must leave as it was.
+struct Snapshot {
+    Grid maze;
+    Grid search;
+    int columns;
+    int rows;
+    int clickMode;
+    int startColumn;
+    QImage shown;
+    QImage composed;
+
+    explicit Snapshot(const TPathFindingMainForm& w)
+        : maze(w.Maze), search(w.SearchGrid), columns(w.MazeColumns), rows(w.MazeRows),
+          clickMode(w.ClickMode), startColumn(w.StartColumn), shown(w.MazeMapImage->Picture()),
+          composed(w.MazeBitmap) {}
+
+    void Verify(const TPathFindingMainForm& w) const {
+        QVERIFY(w.Maze == maze);
+        QVERIFY(w.SearchGrid == search);
+        QCOMPARE(w.MazeColumns, columns);
+        QCOMPARE(w.MazeRows, rows);
+        QCOMPARE(w.ClickMode, clickMode);
+        QCOMPARE(w.StartColumn, startColumn);
+        QCOMPARE(w.MazeMapImage->Picture(), shown);
+        QCOMPARE(w.MazeBitmap, composed);
+    }
+};
+
+} // namespace
+
+class WindowFilesTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<MessageBoxAnswerer> answerer;
+    std::unique_ptr<TPathFindingMainForm> window;
+    QTemporaryDir folder;
+
+    TPathFindingMainForm& w() { return *window; }
+
+    // The next file dialog chooses `path` as a user would: the folder, then the name typed in
+    // and accepted. An empty path cancels the dialog.
+    void Choose(const QString& path) {
+        answerer->fileDialogAnswer = [path](QDialog* dialog) {
+            auto* fileDialog = static_cast<QFileDialog*>(dialog);
+            if (path.isEmpty()) {
+                fileDialog->reject();
+                return;
+            }
+            const QFileInfo chosen(path);
+            fileDialog->setDirectory(chosen.absolutePath());
+            auto* nameEdit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nameEdit != nullptr);
+            nameEdit->setText(chosen.fileName());
+            dialog->accept(); // the dialog's own checks run, as for the OK button
+        };
+    }
+
+    // The next file dialog reports `path` as chosen, whatever it names, as a dialog that does
+    // not check its answer would.
+    void ChooseUnchecked(const QString& path) {
+        answerer->fileDialogAnswer = [path](QDialog* dialog) {
+            static_cast<QFileDialog*>(dialog)->selectFile(path);
+            dialog->done(QDialog::Accepted);
+        };
+    }
+
+    void Open(const QString& path) {
+        Choose(path);
+        w().MenuOpen->trigger();
+    }
+
+    QString InFolder(const char* name) { return folder.filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void init() {
+        answerer = std::make_unique<MessageBoxAnswerer>();
+        window = std::make_unique<TPathFindingMainForm>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() {
+        window.reset();
+        answerer.reset();
+    }
+
+    void dialogsCarryTheMazeFilter() {
+        Choose(QString());
+        w().MenuOpen->trigger();
+        QVERIFY(w().OpenDialog != nullptr);
+        QCOMPARE(w().OpenDialog->objectName(), QStringLiteral("OpenDialog"));
+        QCOMPARE(w().OpenDialog->nameFilters(), QStringList{"Maze TXT Files (*.txt)"});
+        QCOMPARE(w().SaveDialog->objectName(), QStringLiteral("SaveDialog"));
+        QCOMPARE(w().SaveDialog->defaultSuffix(), QStringLiteral("txt"));
+        QVERIFY(w().SaveDialog->testOption(QFileDialog::DontConfirmOverwrite));
+    }
+
+    void opensAMazeAndStartsRouteFinding() {
+        w().AnimationTimer->start();
+        Open(Fixture("example_crlf_no_final_end.txt"));
+        QCOMPARE(answerer->Take(), QStringList{"Please choose the starting position."});
+        QCOMPARE(w().MazeColumns, 3);
+        QCOMPARE(w().MazeRows, 2);
+        QCOMPARE(w().SearchGrid.Columns(), 3);
+        QCOMPARE(w().Maze[1][0], 1);
+        QCOMPARE(w().Maze[2][1], 1);
+        QCOMPARE(w().Maze[0][1], 0);
+        QCOMPARE(w().ClickMode, -1);
+        QVERIFY(!w().AnimationTimer->isActive());
+        QVERIFY(w().MenuQuendrill->isChecked());
+        QCOMPARE(Cell(w().MazeMapImage->Picture(), 1, 0), Texture("ROAD"));
+        QCOMPARE(w().MazeMapImage->Picture().pixelColor(100, 100), QColor(Qt::white));
+        // The mark stays when the item is chosen again.
+        w().MenuQuendrill->trigger();
+        QVERIFY(w().MenuQuendrill->isChecked());
+    }
+
+    void aBadLineIsReportedAndTheRestLoads() {
+        WriteAll(InFolder("bad.txt"), "3,2,\n0,1,0\n1,x,1,\n");
+        w().Maze[2][0] = 7; // the cell of the missing comma keeps what it held
+        Open(InFolder("bad.txt"));
+        QCOMPARE(answerer->Take(), (QStringList{"Error reading MAZE file.", "Error reading MAZE file.",
+                                               "Please choose the starting position."}));
+        QCOMPARE(w().Maze[1][0], 1);
+        QCOMPARE(w().Maze[2][0], 7);
+        QCOMPARE(w().Maze[0][1], 1);
+        QCOMPARE(w().Maze[1][1], 0);
+        QCOMPARE(w().ClickMode, -1);
+    }
+
+    void aFileThatIsNotTakenLeavesTheMazeWhole_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("rows do not match")
+            << QByteArray("3,3,\n0,0,0,\n0,0,0,\n")
+            << "Error: maze file is corrupted. Number of the rows does not match Y size of the "
+               "maze.";
+        QTest::newRow("final empty line") << QByteArray("3,2,\n0,1,0,\n0,0,1,\n\n")
+                                          << "Error: maze file is corrupted.";
+        QTest::newRow("empty file") << QByteArray() << "empty";
+        QTest::newRow("invalid header") << QByteArray("12a,2,\n") << "\"12a\" is not a valid integer";
+        QTest::newRow("missing row count") << QByteArray("3,\n") << "\"\" is not a valid integer";
+        QTest::newRow("negative size") << QByteArray("-3,2,\n0,\n0,\n") << "-3";
+        QTest::newRow("too large") << QByteArray("5000,5000,\n") << "16777216";
+    }
+    void aFileThatIsNotTakenLeavesTheMazeWhole() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reported);
+        // A maze with a start chosen, a walk under way.
+        w().Maze[4][4] = 1;
+        w().DrawMaze();
+        w().MenuQuendrill->trigger();
+        QTest::mouseClick(w().MazeMapImage, Qt::LeftButton, {}, QPoint(45, 45));
+        answerer->Take();
+        const Snapshot before(w());
+        w().AnimationTimer->start();
+
+        WriteAll(InFolder("refused.txt"), content);
+        Open(InFolder("refused.txt"));
+        QCOMPARE(answerer->texts.size(), 1);
+        QVERIFY2(answerer->texts.first().contains(reported), qPrintable(answerer->texts.first()));
+        QCOMPARE(answerer->titles.first(), QStringLiteral("Quendrill"));
+        before.Verify(w());
+        QVERIFY(!w().AnimationTimer->isActive());
+        QVERIFY(!w().MenuQuendrill->isChecked());
+    }
+
+    void cancelOrAPathThatIsNoFileChangesNothing_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("cancelled") << QString();
+        QTest::newRow("a folder") << QStringLiteral(QUENDRILL_TEST_DATA);
+        QTest::newRow("no such file") << QStringLiteral("/nonexistent/maze.txt");
+    }
+    void cancelOrAPathThatIsNoFileChangesNothing() {
+        QFETCH(QString, path);
+        const Snapshot before(w());
+        w().AnimationTimer->start();
+        if (path.isEmpty()) {
+            Choose(path);
+        } else {
+            ChooseUnchecked(path);
+        }
+        w().MenuOpen->trigger();
+        before.Verify(w());
+        QVERIFY(w().AnimationTimer->isActive());
+        QVERIFY(answerer->texts.isEmpty());
+    }
+
+    void savesTheExactBytesUnderATxtName() {
+        Open(Fixture("example_lf.txt"));
+        answerer->Take();
+        w().AnimationTimer->start();
+        WriteAll(InFolder("maze.txt"), "old content that is longer than the maze\n");
+        Choose(InFolder("maze.dat"));
+        w().MenuSave->trigger();
+        QVERIFY(answerer->texts.isEmpty());
+        QCOMPARE(w().SaveFileName, InFolder("maze.txt"));
+        QCOMPARE(ReadAll(InFolder("maze.txt")), QByteArray("3,2,\n0,1,0,\n0,0,1,\n"));
+        QVERIFY(!QFile::exists(InFolder("maze.dat")));
+        QVERIFY(w().AnimationTimer->isActive());
+        QCOMPARE(w().ClickMode, -1);
+    }
+
+    void aFailedSaveIsReported() {
+        ChooseUnchecked(InFolder("no-such-folder/maze.txt"));
+        w().MenuSave->trigger();
+        QCOMPARE(answerer->texts.size(), 1);
+        QVERIFY2(answerer->texts.first().contains(QStringLiteral("maze.txt")),
+                 qPrintable(answerer->texts.first()));
+    }
+
+    void newKeepsTheLoadedSize() {
+        WriteAll(InFolder("wide.txt"), [] {
+            QByteArray file("25,18,\n");
+            for (int r = 0; r < 18; ++r) {
+                file += QByteArray("1,").repeated(25) + '\n';
+            }
+            return file;
+        }());
+        Open(InFolder("wide.txt"));
+        answerer->Take();
+        QCOMPARE(w().Maze[24][17], 1);
+        w().MenuNew->trigger();
+        QCOMPARE(w().MazeColumns, 25);
+        QCOMPARE(w().MazeRows, 18);
+        QVERIFY(w().Maze == Grid(25, 18));
+        QCOMPARE(w().ClickMode, 1);
+        QVERIFY(w().MenuMapEditor->isChecked());
+        QVERIFY(w().MenuQuendrill->isChecked());
+        QCOMPARE(Cell(w().MazeMapImage->Picture(), 20, 15), Texture("GRASSLAND_1"));
+        QVERIFY(answerer->texts.isEmpty());
+    }
+
+    void valuesOtherThanWallsSurviveARoundTrip() {
+        WriteAll(InFolder("seven.txt"), "2,1,\n7,-4,\n");
+        Open(InFolder("seven.txt"));
+        answerer->Take();
+        QCOMPARE(w().Maze[0][0], 7);
+        QCOMPARE(Cell(w().MazeBitmap, 0, 0), Texture("GRASSLAND_1"));
+        Choose(InFolder("again"));
+        w().MenuSave->trigger();
+        QCOMPARE(ReadAll(InFolder("again.txt")), QByteArray("2,1,\n7,-4,\n"));
+    }
+};
+
+QTEST_MAIN(WindowFilesTest)
+#include "tst_window_files.moc"
