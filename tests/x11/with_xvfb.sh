@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Runs a command on the xcb platform in an X server of its own, which ends with it.
+set -euo pipefail
+export QT_QPA_PLATFORM=xcb
+exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
