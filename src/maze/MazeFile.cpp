@@ -128,21 +128,18 @@ std::string Shortened(std::string_view text) {
 
 // The text up to the next comma from `pos`, or empty text when no comma follows; `pos` moves
 // past the comma.
-std::string_view NextToken(std::string_view line, std::size_t& pos, bool& missingComma) {
+std::string_view NextToken(std::string_view line, std::size_t& pos) {
     const std::size_t comma = line.find(',', pos);
     if (comma == std::string_view::npos) {
-        missingComma = true;
         return {};
     }
-    missingComma = false;
     const std::string_view token = line.substr(pos, comma - pos);
     pos = comma + 1;
     return token;
 }
 
 qint32 HeaderNumber(std::string_view line, std::size_t& pos) {
-    bool missingComma = false;
-    const std::string_view token = NextToken(line, pos, missingComma);
+    const std::string_view token = NextToken(line, pos);
     const std::optional<qint32> value = ParseInteger(token);
     if (!value) {
         ThrowInvalidInteger(token);
@@ -186,7 +183,8 @@ std::optional<BadValue> FillRow(std::string_view line, qint32* cells, int column
         if (comma == end) {
             return BadValue{lineNumber, c + 1, std::string(p, end), true};
         }
-        const std::optional<qint32> value = ParseInteger(std::string_view(p, std::size_t(comma - p)));
+        const std::optional<qint32> value =
+            ParseInteger(std::string_view(p, std::size_t(comma - p)));
         if (!value) {
             return BadValue{lineNumber, c + 1, std::string(p, comma), false};
         }
@@ -196,7 +194,9 @@ std::optional<BadValue> FillRow(std::string_view line, qint32* cells, int column
     return std::nullopt;
 }
 
-std::string FileName(const QString& path) { return path.toStdString(); }
+std::string FileName(const QString& path) {
+    return path.toStdString();
+}
 
 // Most of the time taken to bring in a large file goes to page faults on the fresh buffer; on
 // Linux, large pages cut their number by 512 for the part of the buffer they can cover.
@@ -274,15 +274,16 @@ std::optional<qint32> ParseInteger(std::string_view text) {
 }
 
 QByteArray DecodeText(const QByteArray& fileBytes) {
-    switch (DetectBom(fileBytes)) {
+    const Bom bom = DetectBom(fileBytes);
+    switch (bom) {
     case Bom::None:
         return fileBytes;
     case Bom::Utf8:
         return fileBytes.sliced(3);
     case Bom::Utf16Le:
     case Bom::Utf16Be: {
-        QStringDecoder decoder(DetectBom(fileBytes) == Bom::Utf16Le ? QStringConverter::Utf16LE
-                                                                     : QStringConverter::Utf16BE);
+        QStringDecoder decoder(bom == Bom::Utf16Le ? QStringConverter::Utf16LE
+                                                   : QStringConverter::Utf16BE);
         const QString text = decoder.decode(QByteArrayView(fileBytes).sliced(2));
         return text.toUtf8();
     }

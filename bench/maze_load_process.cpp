@@ -1,0 +1,40 @@
+// quendrill-load-maze FILE: loads a maze file the way the program's Load does (read the whole
+// file, parse it against the grid in use, swap the new grid in) and prints the maze's size. Run
+// as a whole process by bench_maze_load.sh, against `wc -l` on the same file.
+#include "maze/MazeFile.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// Stands in for the window state: the grid the loaded maze replaces.
+struct MazeHolder {
+    Grid Maze{32, 32};
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: quendrill-load-maze FILE\n");
+        return 2;
+    }
+    MazeHolder holder;
+    try {
+        const QByteArray bytes = MazeFile::ReadFileBytes(QString::fromLocal8Bit(argv[1]));
+        MazeFile::ReadResult result = MazeFile::Read(bytes, holder.Maze);
+        if (result.outcome != MazeFile::ReadResult::Outcome::Accepted) {
+            std::fprintf(stderr, "%s: %d lines for %d rows\n", argv[1], result.lineCount,
+                         result.rows);
+            return 1;
+        }
+        holder.Maze = std::move(result.grid);
+        std::printf("%d x %d, %zu bad values\n", holder.Maze.Columns(), holder.Maze.Rows(),
+                    result.badValues.size());
+    } catch (const MazeFile::Error& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

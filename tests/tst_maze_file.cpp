@@ -1,0 +1,596 @@
+#include "maze/MazeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(Grid)
+Q_DECLARE_METATYPE(MazeFile::ReadResult::Outcome)
+
+// Lets QCOMPARE show the two grids when they differ.
+char* toString(const Grid& grid) {
+    QByteArray text = "Grid " + QByteArray::number(grid.Columns()) + " x " +
+                      QByteArray::number(grid.Rows()) + ":";
+    for (int r = 0; r < grid.Rows(); ++r) {
+        text += " [";
+        for (int c = 0; c < grid.Columns(); ++c) {
+            text += (c ? "," : "") + QByteArray::number(grid[c][r]);
+        }
+        text += "]";
+    }
+    return qstrdup(text.constData());
+}
+
+namespace {
+
+using Outcome = MazeFile::ReadResult::Outcome;
+
+const QByteArray Example("3,2,\n0,1,0,\n0,0,1,\n");
+
+// A grid from its rows, each row listing columns 0.. in order.
+Grid MakeGrid(std::initializer_list<std::initializer_list<qint32>> rows) {
+    const int rowCount = int(rows.size());
+    const int columnCount = rowCount ? int(rows.begin()->size()) : 0;
+    Grid grid(columnCount, rowCount);
+    int r = 0;
+    for (const auto& row : rows) {
+        int c = 0;
+        for (qint32 value : row) {
+            grid[c++][r] = value;
+        }
+        ++r;
+    }
+    return grid;
+}
+
+Grid ExampleGrid() {
+    return MakeGrid({{0, 1, 0}, {0, 0, 1}});
+}
+
+Grid Filled(int columns, int rows, qint32 value) {
+    Grid grid(columns, rows);
+    for (int r = 0; r < rows; ++r) {
+        std::fill_n(grid.Row(r), columns, value);
+    }
+    return grid;
+}
+
+QString Describe(const MazeFile::BadValue& bad) {
+    return QStringLiteral("line %1, value %2, \"%3\"%4")
+        .arg(bad.line)
+        .arg(bad.value)
+        .arg(QString::fromStdString(bad.text))
+        .arg(bad.missingComma ? QStringLiteral(", missing comma") : QString());
+}
+
+QStringList Describe(const std::vector<MazeFile::BadValue>& badValues) {
+    QStringList list;
+    for (const auto& bad : badValues) {
+        list << Describe(bad);
+    }
+    return list;
+}
+
+QString Fixture(const char* name) {
+    return QStringLiteral(QUENDRILL_TEST_DATA "/maze_files/") + QLatin1String(name);
+}
+
+// The message of the MazeFile::Error that `action` throws; a null string when it throws nothing,
+// and a message saying so when it throws anything else.
+template <typename Action> QString ErrorOf(Action action) {
+    try {
+        action();
+    } catch (const MazeFile::Error& e) {
+        return QString::fromStdString(e.what());
+    } catch (const std::exception& e) {
+        return QStringLiteral("unexpected exception: ") + QString::fromStdString(e.what());
+    }
+    return {};
+}
+
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class MazeFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void writeAllZeroGrid();
+    void parseInteger_data();
+    void parseInteger();
+    void splitLines_data();
+    void splitLines();
+    void decodeText_data();
+    void decodeText();
+    void fixtures_data();
+    void fixtures();
+    void read_data();
+    void read();
+    void readRefuses_data();
+    void readRefuses();
+    void saveFileNameFor_data();
+    void saveFileNameFor();
+    void readFileBytes();
+    void readFileBytesReadsPastTheStatedSize();
+    void readFileBytesRefuses_data();
+    void readFileBytesRefuses();
+    void writeFileBytesReplaces();
+    void writeFileBytesFailingPartWayKeepsOldFile();
+    void writeFileBytesToMissingFolder();
+};
+
+void MazeFileTest::roundTrip_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Grid>("grid");
+    QTest::newRow("example") << Example << ExampleGrid();
+    QTest::newRow("other values kept") << QByteArray("2,1,\n7,-3,\n") << MakeGrid({{7, -3}});
+    QTest::newRow("int32 limits") << QByteArray("2,1,\n2147483647,-2147483648,\n")
+                                  << MakeGrid({{2147483647, -2147483647 - 1}});
+    QTest::newRow("no rows") << QByteArray("4,0,\n") << Grid(4, 0);
+}
+
+// Reading gives the grid, writing it gives the same bytes back.
+void MazeFileTest::roundTrip() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Grid, grid);
+    const MazeFile::ReadResult result = MazeFile::Read(bytes, Grid());
+    QCOMPARE(result.outcome, Outcome::Accepted);
+    QCOMPARE(Describe(result.badValues), QStringList());
+    QCOMPARE(result.grid, grid);
+    QCOMPARE(MazeFile::Write(grid), bytes);
+}
+
+void MazeFileTest::writeAllZeroGrid() {
+    const QByteArray written = MazeFile::Write(Grid(32, 32));
+    const QByteArray row = QByteArray("0,").repeated(32) + '\n';
+    QCOMPARE(written, "32,32,\n" + row.repeated(32));
+    QCOMPARE(written.count('\n'), qsizetype(33));
+}
+
+void MazeFileTest::parseInteger_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("value");
+    const auto accepted = [](const char* text, int value) {
+        QTest::addRow("\"%s\"", text) << QByteArray(text) << true << value;
+    };
+    const auto refused = [](const char* text) {
+        QTest::addRow("\"%s\" refused", text) << QByteArray(text) << false << 0;
+    };
+    accepted("0", 0);
+    accepted("1", 1);
+    accepted("007", 7);
+    accepted(" 1", 1);
+    accepted(" \t 12", 12);
+    accepted("\t-5", -5);
+    accepted("+7", 7);
+    accepted("-0", 0);
+    accepted("$1F", 31);
+    accepted("$1f", 31);
+    accepted("x10", 16);
+    accepted("X10", 16);
+    accepted("0x10", 16);
+    accepted("0XaB", 171);
+    accepted("-$10", -16);
+    accepted("%101", 5);
+    accepted("&17", 15);
+    accepted("2147483647", 2147483647);
+    accepted("-2147483648", -2147483647 - 1);
+    accepted("-$80000000", -2147483647 - 1);
+    accepted("$7FFFFFFF", 2147483647);
+    accepted("0000000000002147483647", 2147483647);
+    refused("");
+    refused(" ");
+    refused("-");
+    refused("1 ");
+    refused("1 2");
+    refused("- 1");
+    refused("+-1");
+    refused("--1");
+    refused("12a");
+    refused("a12");
+    refused("0x");
+    refused("$");
+    refused("%");
+    refused("&");
+    refused("x");
+    refused("%102");
+    refused("&8");
+    refused("$G");
+    refused("1.0");
+    refused("1,");
+    refused("\n1");
+    refused("00x10");
+    refused("2147483648");
+    refused("-2147483649");
+    refused("$80000000");
+    refused("99999999999999999999");
+}
+
+void MazeFileTest::parseInteger() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+    QFETCH(int, value);
+    const std::optional<qint32> parsed =
+        MazeFile::ParseInteger(std::string_view(text.constData(), std::size_t(text.size())));
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid) {
+        QCOMPARE(*parsed, value);
+    }
+}
+
+void MazeFileTest::splitLines_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    using L = QList<QByteArray>;
+    QTest::newRow("LF") << QByteArray("a\nbc\n") << L{"a", "bc"};
+    QTest::newRow("CR LF") << QByteArray("a\r\nbc\r\n") << L{"a", "bc"};
+    QTest::newRow("CR") << QByteArray("a\rbc\r") << L{"a", "bc"};
+    QTest::newRow("mixed") << QByteArray("a\r\nb\rc\nd") << L{"a", "b", "c", "d"};
+    QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << L{"a", "", "b"};
+    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << L{"a", "", "b"};
+    QTest::newRow("no last line end") << QByteArray("a\nbc") << L{"a", "bc"};
+    QTest::newRow("final empty line") << QByteArray("a\nb\n\n") << L{"a", "b", ""};
+    QTest::newRow("empty lines inside") << QByteArray("\n\na") << L{"", "", "a"};
+    QTest::newRow("empty text") << QByteArray() << L{};
+    QTest::newRow("one line end") << QByteArray("\n") << L{""};
+    QTest::newRow("one CR LF") << QByteArray("\r\n") << L{""};
+    QTest::newRow("one line, no end") << QByteArray("a") << L{"a"};
+}
+
+void MazeFileTest::splitLines() {
+    QFETCH(QByteArray, text);
+    QFETCH(QList<QByteArray>, lines);
+    const std::vector<std::string_view> split =
+        MazeFile::SplitLines(std::string_view(text.constData(), std::size_t(text.size())));
+    QList<QByteArray> got;
+    for (std::string_view line : split) {
+        QVERIFY(line.data() >= text.constData() &&
+                line.data() + line.size() <= text.constData() + text.size());
+        got << QByteArray(line.data(), qsizetype(line.size()));
+    }
+    QCOMPARE(got, lines);
+}
+
+void MazeFileTest::decodeText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("no mark: bytes as they are")
+        << QByteArray("1,\xE9,\xC3\xA9\n") << QByteArray("1,\xE9,\xC3\xA9\n");
+    const QByteArray decoded("1,\xC3\xA9\n"); // "1,é" and a line feed
+    QTest::newRow("UTF-8") << QByteArray::fromHex("efbbbf312cc3a90a") << decoded;
+    QTest::newRow("UTF-16 LE") << QByteArray::fromHex("fffe31002c00e9000a00") << decoded;
+    QTest::newRow("UTF-16 BE") << QByteArray::fromHex("feff0031002c00e9000a") << decoded;
+    QTest::newRow("UTF-16 LE beyond the BMP")
+        << QByteArray::fromHex("fffe3dd800de") << QByteArray::fromHex("f09f9880");
+    QTest::newRow("mark only") << QByteArray::fromHex("efbbbf") << QByteArray();
+    QTest::newRow("UTF-8 mark cut short")
+        << QByteArray::fromHex("efbb31") << QByteArray::fromHex("efbb31");
+}
+
+void MazeFileTest::decodeText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, text);
+    QCOMPARE(MazeFile::DecodeText(bytes), text);
+}
+
+void MazeFileTest::fixtures_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<Grid>("grid");
+    QTest::addColumn<QStringList>("badValues");
+    const auto example = [](const char* name) {
+        QTest::newRow(name) << Fixture(name) << Outcome::Accepted << ExampleGrid() << QStringList();
+    };
+    example("example_lf.txt");
+    example("example_crlf.txt");
+    example("example_cr.txt");
+    example("example_crlf_no_final_end.txt");
+    example("example_utf8_bom.txt");
+    example("example_utf16le.txt");
+    example("example_utf16be.txt");
+    QTest::newRow("number_forms.txt")
+        << Fixture("number_forms.txt") << Outcome::Accepted
+        << MakeGrid({{0, 1, 7, 31}, {-5, 7, 16, -2147483647 - 1}, {2147483647, 0, 0, 0}})
+        << QStringList();
+    QTest::newRow("bad_values.txt")
+        << Fixture("bad_values.txt") << Outcome::Accepted
+        << MakeGrid({{0, 0, 0}, {0, 0, 0}, {1, 0, 0}})
+        << QStringList{"line 2, value 2, \"1 \"", "line 3, value 3, \"1\", missing comma",
+                       "line 4, value 2, \"12a\""};
+    QTest::newRow("corrupted_rows.txt")
+        << Fixture("corrupted_rows.txt") << Outcome::RowCountMismatch << Grid() << QStringList();
+}
+
+// The fixture files through ReadFileBytes and Read, as the program loads them.
+void MazeFileTest::fixtures() {
+    QFETCH(QString, path);
+    QFETCH(Outcome, outcome);
+    QFETCH(Grid, grid);
+    QFETCH(QStringList, badValues);
+    const MazeFile::ReadResult result = MazeFile::Read(MazeFile::ReadFileBytes(path), Grid());
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(result.grid, grid);
+    QCOMPARE(Describe(result.badValues), badValues);
+}
+
+void MazeFileTest::read_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Grid>("current");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<Grid>("grid");
+    QTest::addColumn<QStringList>("badValues");
+
+    const Grid nines = Filled(3, 2, 9);
+    const auto accepted = [](const char* name, const QByteArray& bytes, const Grid& current,
+                             const Grid& grid, const QStringList& badValues = {}) {
+        QTest::newRow(name) << bytes << current << Outcome::Accepted << grid.Rows() + 1 << grid
+                            << badValues;
+    };
+    const auto mismatch = [](const char* name, const QByteArray& bytes, int lineCount) {
+        QTest::newRow(name) << bytes << Filled(3, 2, 9) << Outcome::RowCountMismatch << lineCount
+                            << Grid() << QStringList();
+    };
+
+    accepted("missing final comma", "3,2,\n0,1,0\n0,0,1,\n", nines,
+             MakeGrid({{0, 1, 9}, {0, 0, 1}}), {"line 2, value 3, \"0\", missing comma"});
+    accepted("space before a comma", "3,2,\n0,1 ,0,\n0,0,1,\n", nines,
+             MakeGrid({{0, 9, 9}, {0, 0, 1}}), {"line 2, value 2, \"1 \""});
+    accepted("first value bad", "3,2,\n0,1,0,\nz,0,1,\n", nines, MakeGrid({{0, 1, 0}, {9, 9, 9}}),
+             {"line 3, value 1, \"z\""});
+    accepted("leading spaces and tabs", "3,2,\n 0,\t1, 0,\n0,0,1,\n", nines, ExampleGrid());
+    accepted("too few values", "3,2,\n0,1,\n0,0,1,\n", nines, MakeGrid({{0, 1, 9}, {0, 0, 1}}),
+             {"line 2, value 3, \"\", missing comma"});
+    accepted("empty row line", "3,2,\n\n0,0,1,\n", nines, MakeGrid({{9, 9, 9}, {0, 0, 1}}),
+             {"line 2, value 1, \"\", missing comma"});
+    accepted("too many values", "3,2,\n0,1,0,1,1,\n0,0,1,5,\n", nines, ExampleGrid());
+    accepted("text after the last value", "3,2,junk\n0,1,0,junk\n0,0,1, ,,x\n", nines,
+             ExampleGrid());
+    accepted("bad values on two lines", "3,2,\n0,,0,\n0,0,1 \n", nines,
+             MakeGrid({{0, 9, 9}, {0, 0, 9}}),
+             {"line 2, value 2, \"\"", "line 3, value 3, \"1 \", missing comma"});
+    accepted("number forms in rows", "3,2,\n$0,%1,&0,\n0x0,+0,X1,\n", Grid(), ExampleGrid());
+    accepted("long numbers", "2,1,\n0000000000001,-00000000002,\n", Grid(), MakeGrid({{1, -2}}));
+    accepted("number out of range", "2,1,\n3,2147483648,\n", Grid(), MakeGrid({{3, 0}}),
+             {"line 2, value 2, \"2147483648\""});
+    accepted("CR LF, no line end after the last row", "3,2,\r\n0,1,0,\r\n0,0,1,", Grid(),
+             ExampleGrid());
+    accepted("header numbers in other forms", " $3,%10,\n0,1,0,\n0,0,1,\n", Grid(), ExampleGrid());
+    accepted("no rows", "3,0,\n", nines, Grid(3, 0));
+    accepted("no columns", "0,2,\n\n1,\n", nines, Grid(0, 2));
+
+    // The re-sized copy of the current grid: cells in both sizes keep their old values until
+    // the file gives them new ones, new cells are 0.
+    const Grid walls = MakeGrid({{1, 1, 1}, {1, 0, 1}});
+    accepted("grown copy keeps old cells", "4,3,\n5,?,5,5,\n2,2,2,2,\n3,3,3,3,\n", walls,
+             MakeGrid({{5, 1, 1, 0}, {2, 2, 2, 2}, {3, 3, 3, 3}}), {"line 2, value 2, \"?\""});
+    accepted("new cells are 0", "4,3,\n5,5,5,5,\n2,2,2,-,\n?,3,3,3,\n", walls,
+             MakeGrid({{5, 5, 5, 5}, {2, 2, 2, 0}, {0, 0, 0, 0}}),
+             {"line 3, value 4, \"-\"", "line 4, value 1, \"?\""});
+    accepted("shrunk copy keeps old cells", "2,1,\n4,?,\n", MakeGrid({{7, 8, 9}, {1, 2, 3}}),
+             MakeGrid({{4, 8}}), {"line 2, value 2, \"?\""});
+
+    mismatch("final empty line", Example + "\n", 4);
+    mismatch("too many rows", "3,1,\n0,1,0,\n0,0,1,\n", 3);
+    mismatch("too few rows", "3,3,\n0,1,0,\n0,0,1,\n", 3);
+    mismatch("header only", "3,2,\n", 1);
+    mismatch("huge size, few lines", "4096,4096,\n0,\n", 2);
+}
+
+void MazeFileTest::read() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Grid, current);
+    QFETCH(Outcome, outcome);
+    QFETCH(int, lineCount);
+    QFETCH(Grid, grid);
+    QFETCH(QStringList, badValues);
+    const Grid before = current;
+    const MazeFile::ReadResult result = MazeFile::Read(bytes, current);
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(result.lineCount, lineCount);
+    QCOMPARE(result.grid, grid);
+    QCOMPARE(Describe(result.badValues), badValues);
+    QCOMPARE(current, before);
+    if (outcome == Outcome::Accepted) {
+        QCOMPARE(result.columns, grid.Columns());
+        QCOMPARE(result.rows, grid.Rows());
+    }
+}
+
+void MazeFileTest::readRefuses_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("messageParts");
+    const QStringList invalid12a{"\"12a\" is not a valid integer"};
+    const QStringList invalidEmpty{"\"\" is not a valid integer"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{"empty"};
+    QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << QStringList{"empty"};
+    QTest::newRow("UTF-16 mark only") << QByteArray("\xFF\xFE") << QStringList{"empty"};
+    QTest::newRow("invalid columns") << QByteArray("12a,3,\n0,\n") << invalid12a;
+    QTest::newRow("invalid rows") << QByteArray("3,12a,\n") << invalid12a;
+    QTest::newRow("no comma at all") << QByteArray("3\n") << invalidEmpty;
+    QTest::newRow("rows without comma") << QByteArray("3,2\n0,1,0,\n0,0,1,\n") << invalidEmpty;
+    QTest::newRow("empty columns") << QByteArray(",2,\n\n\n") << invalidEmpty;
+    QTest::newRow("empty header line") << QByteArray("\n0,\n") << invalidEmpty;
+    QTest::newRow("header beyond int32")
+        << QByteArray("2147483648,1,\n\n") << QStringList{"\"2147483648\" is not a valid"};
+    QTest::newRow("negative columns") << QByteArray("-1,2,\n\n\n") << QStringList{"-1 x 2"};
+    QTest::newRow("negative rows") << QByteArray("2,-1,\n") << QStringList{"2 x -1"};
+    QTest::newRow("beyond the limit")
+        << QByteArray("5000,5000,\n") << QStringList{"5000 x 5000", "16777216"};
+    QTest::newRow("just beyond the limit")
+        << QByteArray("4097,4096,\n") << QStringList{"4097 x 4096", "16777216"};
+    // Allocating this would fail outright, so it shows the size is checked first.
+    QTest::newRow("largest int32 sizes")
+        << QByteArray("2147483647,2147483647,\n") << QStringList{"2147483647 x 2147483647"};
+    QTest::newRow("long invalid text is shortened") << QByteArray(1000, 'z') + ",1,\n"
+                                                    << QStringList{"\"zzzzzzzzzz", "...\" is not"};
+}
+
+void MazeFileTest::readRefuses() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, messageParts);
+    const QString message = ErrorOf([&] { MazeFile::Read(bytes, Grid(3, 2)); });
+    QVERIFY2(!message.isNull(), "no MazeFile::Error thrown");
+    for (const QString& part : messageParts) {
+        QVERIFY2(message.contains(part), qPrintable(message));
+    }
+    QVERIFY2(message.size() < 200, qPrintable(message));
+}
+
+void MazeFileTest::saveFileNameFor_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << "maze"
+                                  << "maze.txt";
+    QTest::newRow("other extension") << "maze.dat"
+                                     << "maze.txt";
+    QTest::newRow("already .txt") << "maze.txt"
+                                  << "maze.txt";
+    QTest::newRow("last dot only") << "my.maze.old"
+                                   << "my.maze.txt";
+    QTest::newRow("leading dot") << ".maze"
+                                 << ".maze.txt";
+    QTest::newRow("leading dot and extension") << ".maze.dat"
+                                               << ".maze.txt";
+    QTest::newRow("trailing dot") << "maze."
+                                  << "maze.txt";
+    QTest::newRow("dot in a folder") << "/a.b/maze"
+                                     << "/a.b/maze.txt";
+    QTest::newRow("folder and extension") << "/a.b/c/maze.dat"
+                                          << "/a.b/c/maze.txt";
+    QTest::newRow("leading dot in a folder") << "/home/u/.maze"
+                                             << "/home/u/.maze.txt";
+}
+
+void MazeFileTest::saveFileNameFor() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, saved);
+    QCOMPARE(MazeFile::SaveFileNameFor(chosen), saved);
+}
+
+void MazeFileTest::readFileBytes() {
+    QCOMPARE(MazeFile::ReadFileBytes(Fixture("example_lf.txt")), Example);
+    QCOMPARE(MazeFile::ReadFileBytes(Fixture("example_utf16le.txt")).size(), qsizetype(40));
+}
+
+// Files under /proc say they are empty and are not: reading goes on to the end regardless.
+void MazeFileTest::readFileBytesReadsPastTheStatedSize() {
+    const QString path = QStringLiteral("/proc/self/maps");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != 0) {
+        QSKIP("needs a file that gives a size of 0 but has contents");
+    }
+    const QByteArray bytes = MazeFile::ReadFileBytes(path);
+    QVERIFY2(bytes.size() > 1000, qPrintable(QString::number(bytes.size())));
+    QVERIFY(bytes.endsWith('\n'));
+    QVERIFY(bytes.contains("tst_maze_file"));
+}
+
+void MazeFileTest::readFileBytesRefuses_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QStringList>("messageParts");
+    QTest::newRow("missing") << "missing.txt" << qint64(-1)
+                             << QStringList{"missing.txt", "No such file"};
+    QTest::newRow("folder") << "folder" << qint64(-1) << QStringList{"folder"};
+    QTest::newRow("over the limit") << "huge.txt" << MazeFile::MaxFileBytes + 1
+                                    << QStringList{"huge.txt", "1073741825", "1073741824"};
+    // Far too large to be read at all, so refusing it shows the size is checked first.
+    QTest::newRow("refused before reading")
+        << "vast.txt" << (qint64(1) << 40) << QStringList{"vast.txt", "1099511627776"};
+}
+
+void MazeFileTest::readFileBytesRefuses() {
+    QFETCH(QString, name);
+    QFETCH(qint64, size);
+    QFETCH(QStringList, messageParts);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    if (name == QLatin1String("folder")) {
+        QVERIFY(QDir(folder.path()).mkdir(name));
+    } else if (size >= 0) {
+        // A sparse file: its size without its bytes.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(size));
+    }
+    const QString message = ErrorOf([&] { MazeFile::ReadFileBytes(path); });
+    QVERIFY2(!message.isNull(), "no MazeFile::Error thrown");
+    for (const QString& part : messageParts) {
+        QVERIFY2(message.contains(part), qPrintable(message));
+    }
+}
+
+void MazeFileTest::writeFileBytesReplaces() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("maze.txt");
+    MazeFile::WriteFileBytes(path, QByteArray("old contents, longer than the new ones\n"));
+    MazeFile::WriteFileBytes(path, Example);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), Example);
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"maze.txt"});
+}
+
+// Root ignores folder permissions, so the failure comes from a file size limit, set in a child
+// process that then reports whether the write threw MazeFile::Error.
+void MazeFileTest::writeFileBytesFailingPartWayKeepsOldFile() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("maze.txt");
+    const QByteArray old = MazeFile::Write(Filled(20, 20, 1));
+    MazeFile::WriteFileBytes(path, old);
+
+    const QByteArray larger = MazeFile::Write(Filled(200, 200, 0));
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit limit{16384, 16384};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_IGN);
+        try {
+            MazeFile::WriteFileBytes(path, larger);
+        } catch (const MazeFile::Error&) {
+            _exit(0);
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"maze.txt"});
+}
+
+void MazeFileTest::writeFileBytesToMissingFolder() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("missing/maze.txt");
+    const QString message = ErrorOf([&] { MazeFile::WriteFileBytes(path, Example); });
+    QVERIFY2(message.contains(path), qPrintable(message));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_APPLESS_MAIN(MazeFileTest)
+#include "tst_maze_file.moc"
