@@ -1,0 +1,120 @@
+#pragma once
+
+#include "maze/MazeFile.h"
+#include "state/Grid.h"
+#include "state/MainWindowState.h"
+
+#include <QCommandLineParser>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Exit codes shared by every subcommand.
+enum ExitCode : int {
+    ExitOk = 0,
+    ExitProblem =
+        1, // a maze file has problems, there is no route, a file cannot be read or written
+    ExitUsage = 2,
+};
+
+// One line of text, UTF-8, on stdout or stderr.
+void PrintOut(const QString& text);
+void PrintErr(const QString& text);
+
+// Reports bad usage of `command` on stderr and gives the exit code for it.
+int UsageError(const QString& command, const QString& reason);
+
+// A parser for one subcommand's options, with -h/--help; `arguments` are the ones after the
+// subcommand's name. Returns false (having reported it) when the arguments do not parse.
+bool ParseArguments(QCommandLineParser& parser, const QString& command,
+                    const QStringList& arguments);
+
+// The last value given for an option (a repeated option takes its last value).
+QString LastValue(const QCommandLineParser& parser, const QString& name);
+
+// A maze file as the window's File › Open takes it, read against the grid the window has right
+// after start-up (all 0, 32 x 32).
+struct LoadedMaze {
+    enum class Verdict {
+        Accepted,      // loaded, every value converted
+        WithBadValues, // loaded, but some lines had a bad value (the window shows an error each)
+        Corrupted,     // the line count does not match the header: the window loads nothing
+        Refused,       // unreadable, empty, bad header, too large: the window loads nothing
+    };
+    Verdict verdict = Verdict::Refused;
+    MazeFile::ReadResult file;
+    QString refusal;      // Refused: the reason the window shows
+    QStringList problems; // every problem, one line each, prefixed with the file name
+
+    bool Loads() const { return verdict == Verdict::Accepted || verdict == Verdict::WithBadValues; }
+};
+LoadedMaze LoadMaze(const QString& path);
+
+// The number of cells holding `value`, and of cells blocked (not 0) with any other value.
+qint64 CountCells(const Grid& grid, qint32 value);
+qint64 CountOtherBlocked(const Grid& grid);
+
+// A state without a window that keeps the messages it would have shown.
+class CliState : public MainWindowState {
+public:
+    CliState(const QImage& wallTexture, const QImage& pathwayTexture);
+
+    // Replaces the maze with a loaded grid exactly as File › Open does, and draws it.
+    void TakeMaze(Grid grid);
+    // One FindRoute with the given options; the messages it showed are kept in `messages`.
+    void Search(QPoint start, QPoint destination, bool apriori, bool loopElimination);
+    // Entries 0..RouteLength of the route arrays.
+    QList<QPoint> Route() const;
+    // Cells the last search entered: the -1 marks it left on free cells, the start included.
+    int CellsEntered() const;
+
+    QStringList messages;
+
+protected:
+    void ShowMessage(const QString& text) override;
+};
+
+// "C,R" as a cell, or nothing when the text is not two whole numbers separated by a comma.
+std::optional<QPoint> ParseCell(const QString& text);
+QString CellText(QPoint cell);
+
+// Why `cell` cannot be the start or destination (`role`) in `maze`, or nothing if it can: it must
+// lie inside the maze on a cell of value 0, as the window's clicks require.
+std::optional<QString> CellRefusal(const Grid& maze, QPoint cell, const QString& role);
+// A note when `cell` lies outside the part of the maze the search may enter.
+std::optional<QString> SearchWindowNote(const MainWindowState& state, QPoint cell,
+                                        const QString& role);
+
+// The fewest moves from start to destination over the cells the search may enter (inside the
+// search window and the maze, value 0), by breadth-first search; nothing when unreachable.
+std::optional<int> ShortestLength(const MainWindowState& state, QPoint start, QPoint destination);
+
+// Everything `solve` reports about one start and destination. The search is run twice, without
+// and with loop elimination, so that both lengths are known; the core stays untouched.
+struct SolveReport {
+    QStringList messages; // what the window would show, for the options chosen
+    bool found = false;
+    QList<QPoint> route; // the route of the options chosen
+    int cellsEntered = 0;
+    int deadEnds = 0;
+    int lengthBefore = 0; // route length without loop elimination
+    int lengthAfter = 0;  // route length with loop elimination
+    std::optional<int> shortest;
+};
+// Runs the searches on `state`; the run with the options chosen is the last one, so the state
+// is left as the window would leave it.
+SolveReport Solve(CliState& state, QPoint start, QPoint destination, bool apriori,
+                  bool loopElimination);
+
+// Loads `path` for solve and render: warnings on stderr for bad values, and the exit code when
+// the window would load nothing.
+std::optional<LoadedMaze> LoadForRoute(const QString& path, int& exitCode);
+
+// Reads --from/--to (both or neither) and checks them against the maze. Returns false, with
+// `exitCode` set, when they are unusable; `given` tells whether they were given.
+bool RoutePoints(const QCommandLineParser& parser, const QString& command, const Grid& maze,
+                 bool& given, QPoint& start, QPoint& destination, int& exitCode);

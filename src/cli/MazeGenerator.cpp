@@ -1,0 +1,58 @@
+#include "cli/MazeGenerator.h"
+
+#include <QPoint>
+
+#include <algorithm>
+#include <vector>
+
+quint64 SeededRandom::Next() {
+    quint64 z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+quint64 SeededRandom::Below(quint64 bound) {
+    // Numbers past the last whole multiple of bound are drawn again, so none is favoured.
+    const quint64 limit = ~quint64(0) - (~quint64(0) % bound + 1) % bound;
+    quint64 value;
+    do {
+        value = Next();
+    } while (value > limit);
+    return value % bound;
+}
+
+Grid GenerateMaze(int columns, int rows, quint64 seed) {
+    Grid maze(columns, rows);
+    for (int r = 0; r < rows; ++r) {
+        std::fill_n(maze.Row(r), columns, 1);
+    }
+    SeededRandom random(seed);
+    static constexpr int StepX[4] = {-2, 0, 2, 0};
+    static constexpr int StepY[4] = {0, -2, 0, 2};
+
+    // A cell at even coordinates still holding 1 has not been visited: the carving opens only
+    // such cells and the odd cells between them.
+    std::vector<QPoint> stack{QPoint(0, 0)};
+    maze[0][0] = 0;
+    while (!stack.empty()) {
+        const QPoint cell = stack.back();
+        QPoint choices[4];
+        int count = 0;
+        for (int d = 0; d < 4; ++d) {
+            const QPoint next(cell.x() + StepX[d], cell.y() + StepY[d]);
+            if (maze.Contains(next.x(), next.y()) && maze[next.x()][next.y()] == 1) {
+                choices[count++] = next;
+            }
+        }
+        if (count == 0) {
+            stack.pop_back();
+            continue;
+        }
+        const QPoint next = choices[random.Below(quint64(count))];
+        maze[(cell.x() + next.x()) / 2][(cell.y() + next.y()) / 2] = 0;
+        maze[next.x()][next.y()] = 0;
+        stack.push_back(next);
+    }
+    return maze;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "state/Grid.h"
+
+#include <QtGlobal>
+
+// A small generator whose output is fixed by its definition (SplitMix64), so that a seed gives
+// the same maze on every machine and with every standard library.
+class SeededRandom {
+public:
+    explicit SeededRandom(quint64 seed) : state_(seed) {}
+    quint64 Next();
+    // A number from 0 to bound - 1, every one equally likely; bound must be at least 1.
+    quint64 Below(quint64 bound);
+
+private:
+    quint64 state_;
+};
+
+// Limits of a generated maze's size, in cells along each side.
+inline constexpr int MinGeneratedSide = 1;
+inline constexpr int MaxGeneratedSide = 4096;
+
+// A perfect maze (exactly one way between any two free cells) of columns x rows cells, walls 1
+// and free cells 0, made by the recursive backtracker with an explicit stack. Free cells lie at
+// even columns and rows, joined through the wall cell between two of them; when a side has an
+// even length its last line stays wall.
+Grid GenerateMaze(int columns, int rows, quint64 seed);

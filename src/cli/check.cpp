@@ -1,0 +1,96 @@
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+
+namespace {
+
+QString CheckHelp() {
+    return QStringLiteral(
+               "Usage: quendrill-maze check FILE...\n"
+               "\n"
+               "Reads each maze file exactly as the window's File > Open does (into the maze the\n"
+               "window has at start-up) and reports every problem it would report:\n"
+               "  FILE:LINE: value N (\"TEXT\") is not a valid integer\n"
+               "  FILE:LINE: value N (\"TEXT\") has no comma after it\n"
+               "  FILE:LINE: value N is missing: the line ends before it\n"
+               "      the window shows \"Error reading MAZE file.\" for such a line and goes on\n"
+               "      loading; that value and the rest of its line keep what the maze held\n"
+               "  FILE: the file has N lines, but its header says R rows (R+1 lines); ...\n"
+               "      the window refuses the file as corrupted and loads nothing\n"
+               "  FILE: TEXT\n"
+               "      the file cannot be read, is empty or has a bad header; nothing is loaded\n"
+               "Lines are counted from 1, the header being line 1; values from 1.\n"
+               "Problems go to stderr. A file without problems gets one line on stdout:\n"
+               "  FILE: COLUMNS x ROWS, N walls\n"
+               "(and the number of cells holding other values than 0 and 1, which the window\n"
+               "draws as pathway but never enters).\n"
+               "\n"
+               "Options:\n"
+               "  -h, --help   shows this help\n"
+               "\n") +
+           ExitCodesHelp() +
+           QStringLiteral("For check, 1 means that at least one file has a problem.\n");
+}
+
+QString Walls(qint64 count) {
+    return QString::number(count) +
+           (count == 1 ? QStringLiteral(" wall") : QStringLiteral(" walls"));
+}
+
+QString SizeAndWalls(const Grid& grid) {
+    QString text = QStringLiteral("%1 x %2, %3")
+                       .arg(grid.Columns())
+                       .arg(grid.Rows())
+                       .arg(Walls(CountCells(grid, 1)));
+    if (const qint64 others = CountOtherBlocked(grid)) {
+        text += QStringLiteral(", %1 other blocked %2")
+                    .arg(others)
+                    .arg(others == 1 ? QStringLiteral("cell") : QStringLiteral("cells"));
+    }
+    return text;
+}
+
+} // namespace
+
+int RunCheck(const QStringList& arguments) {
+    const QString command = QStringLiteral("check");
+    QCommandLineParser parser;
+    if (!ParseArguments(parser, command, arguments)) {
+        return ExitUsage;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        PrintOut(CheckHelp().chopped(1));
+        return ExitOk;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty()) {
+        return UsageError(command, QStringLiteral("no maze file given"));
+    }
+
+    int exitCode = ExitOk;
+    for (const QString& path : files) {
+        const LoadedMaze maze = LoadMaze(path);
+        for (const QString& problem : maze.problems) {
+            PrintErr(problem);
+        }
+        switch (maze.verdict) {
+        case LoadedMaze::Verdict::Accepted:
+            PrintOut(path + QStringLiteral(": ") + SizeAndWalls(maze.file.grid));
+            break;
+        case LoadedMaze::Verdict::WithBadValues: {
+            const auto count = maze.file.badValues.size();
+            PrintErr(QStringLiteral("%1: the window loads it as %2, showing \"Error reading MAZE "
+                                    "file.\" %3")
+                         .arg(path, SizeAndWalls(maze.file.grid),
+                              count == 1 ? QStringLiteral("once")
+                                         : QStringLiteral("%1 times").arg(count)));
+            exitCode = ExitProblem;
+            break;
+        }
+        case LoadedMaze::Verdict::Corrupted:
+        case LoadedMaze::Verdict::Refused:
+            exitCode = ExitProblem;
+            break;
+        }
+    }
+    return exitCode;
+}

@@ -1,0 +1,167 @@
+#include "app/ImageResources.h"
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+#include "maze/TextureCatalogue.h"
+
+#include <QSaveFile>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+// "1 ROAD, 2 DUNGEON, ..." for one kind of texture, wrapped to the help's option column.
+QString CatalogueList(TextureKind kind) {
+    constexpr qsizetype width = 52;
+    const QString indent(27, QLatin1Char(' '));
+    QString text;
+    QString line;
+    for (int i = 0; i < 9; ++i) {
+        const QString entry =
+            QStringLiteral("%1 %2").arg(i + 1).arg(QLatin1String(TextureNames(kind)[i])) +
+            (i < 8 ? QStringLiteral(",") : QString());
+        if (!line.isEmpty() && line.size() + 1 + entry.size() > width) {
+            text += indent + line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + entry;
+    }
+    return text + indent + line + QLatin1Char('\n');
+}
+
+QString RenderHelp() {
+    const QString wallNames = CatalogueList(TextureKind::Wall);
+    const QString pathwayNames = CatalogueList(TextureKind::Pathway);
+    return QStringLiteral(
+               "Usage: quendrill-maze render FILE -o OUT.png [--from C,R --to C,R] [--wall N]\n"
+               "         [--pathway N] [--no-apriori] [--no-loop-elimination]\n"
+               "\n"
+               "Draws the 640 x 480 maze picture exactly as the window draws it, with the\n"
+               "window's built-in textures, and writes it as a PNG file. With a start and a\n"
+               "destination the window's search is run and the route drawn in red, as the\n"
+               "window draws it when the rabbit arrives; with no route only the start is marked.\n"
+               "A file with bad values still loads, as in the window; its problems are warnings\n"
+               "on stderr.\n"
+               "\n"
+               "Options:\n"
+               "  -o, --output OUT.png     the picture to write (always PNG)\n"
+               "  --from C,R, --to C,R     the start and destination cells (COLUMN,ROW, from 0);\n"
+               "                           free cells inside the maze\n"
+               "  --wall N                 wall texture 1..9 (default 1):\n") +
+           wallNames +
+           QStringLiteral("  --pathway N              pathway texture 1..9 (default 1):\n") +
+           pathwayNames +
+           QStringLiteral("  --no-apriori             the search tries left, up, right, down in "
+                          "turn\n"
+                          "  --no-loop-elimination    the route is drawn as found, loops "
+                          "included\n"
+                          "  -h, --help               shows this help\n"
+                          "\n") +
+           ExitCodesHelp() +
+           QStringLiteral("For render, 1 also means there is no route (the picture is still "
+                          "written).\n");
+}
+
+// The catalogue number an option gives, or nothing when it is not 1..9.
+std::optional<int> TextureNumber(const QCommandLineParser& parser, const QString& name) {
+    if (!parser.isSet(name)) {
+        return 1;
+    }
+    bool ok = false;
+    const int number = LastValue(parser, name).toInt(&ok);
+    if (!ok || number < 1 || number > 9) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// The texture the window's texture settings apply for catalogue number `number`.
+QImage Texture(TextureKind kind, int number) {
+    return LoadTextureResource(QLatin1String(TextureNames(kind)[CatalogueNumber(number) - 1]));
+}
+
+} // namespace
+
+int RunRender(const QStringList& arguments) {
+    const QString command = QStringLiteral("render");
+    QCommandLineParser parser;
+    parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
+                                        QStringLiteral("OUT.png")));
+    parser.addOption(QCommandLineOption(QStringLiteral("from"), QString(), QStringLiteral("C,R")));
+    parser.addOption(QCommandLineOption(QStringLiteral("to"), QString(), QStringLiteral("C,R")));
+    parser.addOption(QCommandLineOption(QStringLiteral("wall"), QString(), QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(QStringLiteral("pathway"), QString(), QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-apriori")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-loop-elimination")));
+    if (!ParseArguments(parser, command, arguments)) {
+        return ExitUsage;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        PrintOut(RenderHelp().chopped(1));
+        return ExitOk;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1) {
+        return UsageError(command, files.isEmpty() ? QStringLiteral("no maze file given")
+                                                   : QStringLiteral("give one maze file only"));
+    }
+    const QString output = LastValue(parser, QStringLiteral("output"));
+    if (output.isEmpty()) {
+        return UsageError(command, QStringLiteral("-o OUT.png is needed"));
+    }
+    const std::optional<int> wall = TextureNumber(parser, QStringLiteral("wall"));
+    const std::optional<int> pathway = TextureNumber(parser, QStringLiteral("pathway"));
+    if (!wall || !pathway) {
+        return UsageError(command,
+                          QStringLiteral("--%1 must be a texture number from 1 to 9")
+                              .arg(wall ? QStringLiteral("pathway") : QStringLiteral("wall")));
+    }
+    const QString path = files.constFirst();
+
+    int exitCode = ExitOk;
+    std::optional<LoadedMaze> maze = LoadForRoute(path, exitCode);
+    if (!maze) {
+        return exitCode;
+    }
+    bool withRoute = false;
+    QPoint start;
+    QPoint destination;
+    if (!RoutePoints(parser, command, maze->file.grid, withRoute, start, destination, exitCode)) {
+        return exitCode;
+    }
+
+    CliState state{Texture(TextureKind::Wall, *wall), Texture(TextureKind::Pathway, *pathway)};
+    state.WallTextureIndex = *wall;
+    state.PathwayTextureIndex = *pathway;
+    state.TakeMaze(std::move(maze->file.grid));
+    if (withRoute) {
+        for (auto [role, cell] : {std::pair{QStringLiteral("start"), start},
+                                  std::pair{QStringLiteral("destination"), destination}}) {
+            if (const std::optional<QString> note = SearchWindowNote(state, cell, role)) {
+                PrintErr(*note);
+            }
+        }
+        state.Search(start, destination, !parser.isSet(QStringLiteral("no-apriori")),
+                     !parser.isSet(QStringLiteral("no-loop-elimination")));
+        for (const QString& message : state.messages) {
+            PrintOut(message);
+        }
+        state.DrawRoute();
+        if (!state.RouteFound) {
+            exitCode = ExitProblem;
+        }
+    }
+
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly) || !state.MazeBitmap.save(&file, "PNG") ||
+        !file.commit()) {
+        PrintErr(QStringLiteral("%1: the picture cannot be written: %2")
+                     .arg(output, file.errorString()));
+        return ExitProblem;
+    }
+    PrintOut(QStringLiteral("%1: %2 x %3 picture written")
+                 .arg(output)
+                 .arg(state.MazeBitmap.width())
+                 .arg(state.MazeBitmap.height()));
+    return exitCode;
+}

@@ -1,0 +1,192 @@
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <utility>
+
+namespace {
+
+QString SolveHelp() {
+    return QStringLiteral(
+               "Usage: quendrill-maze solve FILE --from C,R --to C,R [--no-apriori]\n"
+               "                            [--no-loop-elimination] [--format text|json]\n"
+               "\n"
+               "Loads FILE as the window's File > Open does and runs the window's own search\n"
+               "from the start cell to the destination cell (COLUMN,ROW, counted from 0). Both\n"
+               "must lie inside the maze on a free cell (value 0), as the window's clicks\n"
+               "require. A file with bad values still loads, as in the window; its problems are\n"
+               "warnings on stderr. The search only enters columns 0..20 and rows 0..13 (the\n"
+               "search window).\n"
+               "\n"
+               "Shown, for the options chosen:\n"
+               "  the window's message: \"The path length to the destination = N\" or\n"
+               "      \"The path to the destination does not exist.\"\n"
+               "  route                the route's cells, start to destination\n"
+               "  cells entered        cells the search stepped onto, the start included\n"
+               "  dead ends            entered cells the search backed out of: every entered\n"
+               "                       cell not on the route found, so\n"
+               "                       entered - (length before loop elimination + 1);\n"
+               "                       with no route, every entered cell\n"
+               "  length before / after loop elimination\n"
+               "                       the route's length without and with loop elimination\n"
+               "                       (both are computed; the options choose the one reported)\n"
+               "  shortest possible    the fewest moves over the same cells, found by\n"
+               "                       breadth-first search; the program does NOT walk this\n"
+               "\n"
+               "Options:\n"
+               "  --from C,R               the start cell\n"
+               "  --to C,R                 the destination cell\n"
+               "  --no-apriori             tries the neighbours in the fixed order left, up,\n"
+               "                           right, down instead of nearest to the destination\n"
+               "                           first (Options > Program settings in the window)\n"
+               "  --no-loop-elimination    reports the route as found, without cutting loops\n"
+               "  --format text|json       the output's form (default text). JSON is one object:\n"
+               "      file, columns, rows       the file and the maze's size\n"
+               "      from, to                  [column, row]\n"
+               "      apriori, loopElimination  the options used (true/false)\n"
+               "      message                   the window's message\n"
+               "      found                     whether a route exists\n"
+               "      length                    the route's length as reported, null if none\n"
+               "      route                     [[column, row], ...], empty if none\n"
+               "      cellsEntered, deadEnds    as above\n"
+               "      lengthBeforeLoopElimination, lengthAfterLoopElimination  null if none\n"
+               "      shortestLength            breadth-first search, null if unreachable\n"
+               "      warnings                  the file's problems, as on stderr\n"
+               "  -h, --help               shows this help\n"
+               "\n") +
+           ExitCodesHelp() +
+           QStringLiteral(
+               "For solve, 1 means that the file is refused or that there is no route.\n");
+}
+
+QJsonValue OrNull(bool present, int value) {
+    return present ? QJsonValue(value) : QJsonValue();
+}
+
+QJsonArray CellArray(QPoint cell) {
+    return QJsonArray{cell.x(), cell.y()};
+}
+
+QString RouteText(const QList<QPoint>& route) {
+    QStringList cells;
+    for (QPoint cell : route) {
+        cells.append(CellText(cell));
+    }
+    return cells.join(QStringLiteral(" -> "));
+}
+
+} // namespace
+
+int RunSolve(const QStringList& arguments) {
+    const QString command = QStringLiteral("solve");
+    QCommandLineParser parser;
+    parser.addOption(QCommandLineOption(QStringLiteral("from"), QString(), QStringLiteral("C,R")));
+    parser.addOption(QCommandLineOption(QStringLiteral("to"), QString(), QStringLiteral("C,R")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-apriori")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-loop-elimination")));
+    parser.addOption(QCommandLineOption(QStringLiteral("format"), QString(),
+                                        QStringLiteral("text|json"), QStringLiteral("text")));
+    if (!ParseArguments(parser, command, arguments)) {
+        return ExitUsage;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        PrintOut(SolveHelp().chopped(1));
+        return ExitOk;
+    }
+    const QString format = LastValue(parser, QStringLiteral("format"));
+    if (format != QLatin1String("text") && format != QLatin1String("json")) {
+        return UsageError(command,
+                          QStringLiteral("--format must be text or json, not \"%1\"").arg(format));
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1) {
+        return UsageError(command, files.isEmpty() ? QStringLiteral("no maze file given")
+                                                   : QStringLiteral("give one maze file only"));
+    }
+    if (!parser.isSet(QStringLiteral("from")) || !parser.isSet(QStringLiteral("to"))) {
+        return UsageError(command, QStringLiteral("--from and --to are needed"));
+    }
+    const QString path = files.constFirst();
+    const bool apriori = !parser.isSet(QStringLiteral("no-apriori"));
+    const bool loopElimination = !parser.isSet(QStringLiteral("no-loop-elimination"));
+
+    int exitCode = ExitOk;
+    std::optional<LoadedMaze> maze = LoadForRoute(path, exitCode);
+    if (!maze) {
+        return exitCode;
+    }
+    bool given = false;
+    QPoint start;
+    QPoint destination;
+    if (!RoutePoints(parser, command, maze->file.grid, given, start, destination, exitCode)) {
+        return exitCode;
+    }
+
+    // The search needs no textures; the picture is not shown.
+    CliState state{QImage(), QImage()};
+    state.TakeMaze(std::move(maze->file.grid));
+    for (auto [role, cell] : {std::pair{QStringLiteral("start"), start},
+                              std::pair{QStringLiteral("destination"), destination}}) {
+        if (const std::optional<QString> note = SearchWindowNote(state, cell, role)) {
+            PrintErr(*note);
+        }
+    }
+    const SolveReport report = Solve(state, start, destination, apriori, loopElimination);
+    const int reportedLength = loopElimination ? report.lengthAfter : report.lengthBefore;
+
+    if (format == QLatin1String("json")) {
+        QJsonArray route;
+        for (QPoint cell : report.route) {
+            route.append(CellArray(cell));
+        }
+        QJsonObject object{
+            {QStringLiteral("file"), path},
+            {QStringLiteral("columns"), state.MazeColumns},
+            {QStringLiteral("rows"), state.MazeRows},
+            {QStringLiteral("from"), CellArray(start)},
+            {QStringLiteral("to"), CellArray(destination)},
+            {QStringLiteral("apriori"), apriori},
+            {QStringLiteral("loopElimination"), loopElimination},
+            {QStringLiteral("message"), report.messages.join(QLatin1Char('\n'))},
+            {QStringLiteral("found"), report.found},
+            {QStringLiteral("length"), OrNull(report.found, reportedLength)},
+            {QStringLiteral("route"), route},
+            {QStringLiteral("cellsEntered"), report.cellsEntered},
+            {QStringLiteral("deadEnds"), report.deadEnds},
+            {QStringLiteral("lengthBeforeLoopElimination"),
+             OrNull(report.found, report.lengthBefore)},
+            {QStringLiteral("lengthAfterLoopElimination"),
+             OrNull(report.found, report.lengthAfter)},
+            {QStringLiteral("shortestLength"),
+             OrNull(report.shortest.has_value(), report.shortest.value_or(0))},
+            {QStringLiteral("warnings"), QJsonArray::fromStringList(maze->problems)},
+        };
+        PrintOut(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+    } else {
+        for (const QString& message : report.messages) {
+            PrintOut(message);
+        }
+        PrintOut(QStringLiteral("route: ") +
+                 (report.found ? RouteText(report.route) : QStringLiteral("none")));
+        PrintOut(QStringLiteral("cells entered: %1 (the start included)").arg(report.cellsEntered));
+        PrintOut(QStringLiteral("dead ends backed out of: %1").arg(report.deadEnds));
+        if (report.found) {
+            const QString used = QStringLiteral(" (reported)");
+            PrintOut(QStringLiteral("length before loop elimination: %1%2")
+                         .arg(report.lengthBefore)
+                         .arg(loopElimination ? QString() : used));
+            PrintOut(QStringLiteral("length after loop elimination: %1%2")
+                         .arg(report.lengthAfter)
+                         .arg(loopElimination ? used : QString()));
+        }
+        PrintOut(
+            QStringLiteral("shortest possible length: %1 (breadth-first search; not what "
+                           "the program walks)")
+                .arg(report.shortest ? QString::number(*report.shortest) : QStringLiteral("none")));
+    }
+    return report.found ? ExitOk : ExitProblem;
+}

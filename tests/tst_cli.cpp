@@ -1,0 +1,672 @@
+// quendrill-maze, run as a process: its verdicts, routes and pictures against the core's own
+// reader, search and drawing on the same mazes.
+
+#include "app/ImageResources.h"
+#include "maze/MazeFile.h"
+#include "state/MainWindowState.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QPoint>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <optional>
+
+Q_DECLARE_METATYPE(Grid)
+
+namespace {
+
+const QString DataDir = QStringLiteral(QUENDRILL_TEST_DATA "/maze_files/");
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run RunCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(QUENDRILL_MAZE_BIN), arguments);
+    Run run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        run.err = QStringLiteral("the program did not finish normally");
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QStringList Lines(const QString& text) {
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+Grid MakeGrid(const QList<QList<int>>& rows) {
+    Grid grid(int(rows.constFirst().size()), int(rows.size()));
+    for (int r = 0; r < grid.Rows(); ++r) {
+        for (int c = 0; c < grid.Columns(); ++c) {
+            grid[c][r] = rows[r][c];
+        }
+    }
+    return grid;
+}
+
+// The worked example: an open 32 x 32 maze with one wall at (2, 0).
+Grid OpenMazeWithWall() {
+    Grid grid(32, 32);
+    grid[2][0] = 1;
+    return grid;
+}
+
+// A pocket above the start that the fixed move order (left, up, right, down) explores first,
+// and a detour at the right that loop elimination cuts.
+Grid PocketMaze() {
+    return MakeGrid({{0, 0, 1, 0, 0}, //
+                     {0, 1, 1, 0, 0},
+                     {0, 0, 0, 0, 0}});
+}
+
+// Column 0 and column 2 with a wall between them.
+Grid SplitMaze() {
+    return MakeGrid({{0, 1, 0}, //
+                     {0, 1, 0},
+                     {0, 1, 0}});
+}
+
+// A state without a window holding `grid` as File › Open leaves it, keeping its messages.
+class TestState : public MainWindowState {
+public:
+    TestState(const QImage& wall = QImage(), const QImage& pathway = QImage()) {
+        StartWithoutWindow(wall, pathway);
+    }
+    void Open(const Grid& grid) {
+        Grid searchGrid = SearchGrid;
+        searchGrid.Resize(grid.Columns(), grid.Rows());
+        MazeColumns = grid.Columns();
+        MazeRows = grid.Rows();
+        Maze = grid;
+        SearchGrid = std::move(searchGrid);
+        DrawMaze();
+    }
+    void Search(QPoint from, QPoint to, bool apriori, bool loopElimination) {
+        UseApriori = apriori;
+        UseLoopElimination = loopElimination;
+        StartColumn = from.x();
+        StartRow = from.y();
+        TargetColumn = to.x();
+        TargetRow = to.y();
+        FindRoute();
+    }
+    QJsonArray RouteJson() const {
+        QJsonArray route;
+        if (RouteFound) {
+            for (int i = 0; i <= RouteLength; ++i) {
+                route.append(QJsonArray{RouteX[i], RouteY[i]});
+            }
+        }
+        return route;
+    }
+    QStringList messages;
+
+protected:
+    void ShowMessage(const QString& text) override { messages.append(text); }
+};
+
+QString Cell(QPoint p) {
+    return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+}
+
+QJsonArray JsonRoute(const QList<QPoint>& cells) {
+    QJsonArray route;
+    for (QPoint p : cells) {
+        route.append(QJsonArray{p.x(), p.y()});
+    }
+    return route;
+}
+
+// Free cells (value 0) reachable from the first free cell, 4-neighbourhood, and all free cells.
+std::pair<int, int> ReachableAndFree(const Grid& grid) {
+    Grid seen(grid.Columns(), grid.Rows());
+    std::optional<QPoint> first;
+    int free = 0;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        for (int c = 0; c < grid.Columns(); ++c) {
+            if (grid[c][r] == 0) {
+                ++free;
+                if (!first) {
+                    first = QPoint(c, r);
+                }
+            }
+        }
+    }
+    if (!first) {
+        return {0, 0};
+    }
+    int reached = 1;
+    seen[first->x()][first->y()] = 1;
+    std::deque<QPoint> queue{*first};
+    while (!queue.empty()) {
+        const QPoint p = queue.front();
+        queue.pop_front();
+        for (QPoint d : {QPoint(-1, 0), QPoint(0, -1), QPoint(1, 0), QPoint(0, 1)}) {
+            const QPoint n = p + d;
+            if (grid.Contains(n.x(), n.y()) && grid[n.x()][n.y()] == 0 && !seen[n.x()][n.y()]) {
+                seen[n.x()][n.y()] = 1;
+                ++reached;
+                queue.push_back(n);
+            }
+        }
+    }
+    return {reached, free};
+}
+
+// Pairs of side-by-side free cells: a connected set of free cells is a tree, one way between any
+// two cells, exactly when there is one pair fewer than cells.
+int AdjacentFreePairs(const Grid& grid) {
+    int pairs = 0;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        for (int c = 0; c < grid.Columns(); ++c) {
+            if (grid[c][r] != 0) {
+                continue;
+            }
+            pairs += c + 1 < grid.Columns() && grid[c + 1][r] == 0;
+            pairs += r + 1 < grid.Rows() && grid[c][r + 1] == 0;
+        }
+    }
+    return pairs;
+}
+
+} // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString WriteMaze(const QString& name, const Grid& grid) {
+        const QString path = dir_.filePath(name);
+        MazeFile::WriteFileBytes(path, MazeFile::Write(grid));
+        return path;
+    }
+    QString WriteText(const QString& name, const QByteArray& bytes) {
+        const QString path = dir_.filePath(name);
+        MazeFile::WriteFileBytes(path, bytes);
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    // --- check ---
+
+    void checkGivesTheReadersVerdict_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("summary");      // stdout, after "FILE: "
+        QTest::addColumn<QStringList>("problems"); // stderr, after "FILE"
+        const QStringList none;
+        for (const char* name : {"example_lf.txt", "example_crlf.txt", "example_cr.txt",
+                                 "example_crlf_no_final_end.txt", "example_utf8_bom.txt",
+                                 "example_utf16le.txt", "example_utf16be.txt"}) {
+            QTest::newRow(name) << name << 0 << "3 x 2, 2 walls" << none;
+        }
+        QTest::newRow("number_forms.txt")
+            << "number_forms.txt" << 0 << "4 x 3, 1 wall, 7 other blocked cells" << none;
+        QTest::newRow("bad_values.txt")
+            << "bad_values.txt" << 1 << QString()
+            << QStringList{":2: value 2 (\"1 \") is not a valid integer",
+                           ":3: value 3 (\"1\") has no comma after it",
+                           ":4: value 2 (\"12a\") is not a valid integer",
+                           ": the window loads it as 3 x 3, 1 wall, showing \"Error reading MAZE "
+                           "file.\" 3 times"};
+        QTest::newRow("corrupted_rows.txt")
+            << "corrupted_rows.txt" << 1 << QString()
+            << QStringList{": the file has 4 lines, but its header says 2 rows (3 lines); the "
+                           "window refuses it as corrupted"};
+        QTest::newRow("bad_header.txt") << "bad_header.txt" << 1 << QString()
+                                        << QStringList{": \"12a\" is not a valid integer."};
+    }
+
+    void checkGivesTheReadersVerdict() {
+        QFETCH(QString, fixture);
+        QFETCH(int, exitCode);
+        QFETCH(QString, summary);
+        QFETCH(QStringList, problems);
+        const QString path = DataDir + fixture;
+        const Run run = RunCli({QStringLiteral("check"), path});
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(Lines(run.out),
+                 summary.isEmpty() ? QStringList() : QStringList{path + ": " + summary});
+        QStringList expected;
+        for (const QString& problem : problems) {
+            expected.append(path + problem);
+        }
+        QCOMPARE(Lines(run.err), expected);
+
+        // The lines named are the reader's own, in its order.
+        try {
+            const MazeFile::ReadResult file =
+                MazeFile::Read(MazeFile::ReadFileBytes(path), Grid(32, 32));
+            QStringList readerLines;
+            for (const MazeFile::BadValue& bad : file.badValues) {
+                readerLines.append(
+                    QStringLiteral("%1:%2: value %3").arg(path).arg(bad.line).arg(bad.value));
+            }
+            QStringList reported;
+            for (const QString& line : Lines(run.err)) {
+                if (QRegularExpression(QStringLiteral("^.*:\\d+: value \\d+"))
+                        .match(line)
+                        .hasMatch()) {
+                    reported.append(line.section(QStringLiteral(" ("), 0, 0)
+                                        .section(QStringLiteral(" is"), 0, 0));
+                }
+            }
+            QCOMPARE(reported, readerLines);
+            const bool corrupted = file.outcome == MazeFile::ReadResult::Outcome::RowCountMismatch;
+            QCOMPARE(corrupted, run.err.contains(QStringLiteral("corrupted")));
+        } catch (const MazeFile::Error& error) {
+            QCOMPARE(Lines(run.err), QStringList{path + ": " + QString::fromUtf8(error.what())});
+        }
+    }
+
+    void checkReportsEveryFileAndMissingValues() {
+        const QString good = DataDir + QStringLiteral("example_lf.txt");
+        const QString shortRow = WriteText(QStringLiteral("short_row.txt"), "3,2,\n0,1,0,\n0,0,\n");
+        const QString missing = dir_.filePath(QStringLiteral("no_such_maze.txt"));
+        const Run run = RunCli({QStringLiteral("check"), good, shortRow, missing});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(Lines(run.out), QStringList{good + ": 3 x 2, 2 walls"});
+        const QStringList err = Lines(run.err);
+        QCOMPARE(err.size(), 3);
+        QCOMPARE(err[0], shortRow + ":3: value 3 is missing: the line ends before it");
+        QVERIFY(err[1].startsWith(shortRow + ": the window loads it as 3 x 2"));
+        QVERIFY2(err[2].startsWith(missing + ": The file \"" + missing + "\" cannot be opened"),
+                 qPrintable(err[2]));
+    }
+
+    void badUsageExitsWith2_data() {
+        QTest::addColumn<QStringList>("arguments");
+        const QString maze = DataDir + QStringLiteral("example_lf.txt");
+        const QString png = dir_.filePath(QStringLiteral("usage.png"));
+        const QString txt = dir_.filePath(QStringLiteral("usage.txt"));
+        QTest::newRow("no command") << QStringList();
+        QTest::newRow("unknown command") << QStringList{"draw", maze};
+        QTest::newRow("check without files") << QStringList{"check"};
+        QTest::newRow("check unknown option") << QStringList{"check", "--strict", maze};
+        QTest::newRow("solve without --to") << QStringList{"solve", maze, "--from", "0,0"};
+        QTest::newRow("solve bad cell text")
+            << QStringList{"solve", maze, "--from", "0", "--to", "2,0"};
+        QTest::newRow("solve start on a wall")
+            << QStringList{"solve", maze, "--from", "1,0", "--to", "0,1"};
+        QTest::newRow("solve destination outside")
+            << QStringList{"solve", maze, "--from", "0,0", "--to", "3,0"};
+        QTest::newRow("solve negative start")
+            << QStringList{"solve", maze, "--from=-1,0", "--to", "0,1"};
+        QTest::newRow("solve destination on other value")
+            << QStringList{"solve", DataDir + "number_forms.txt", "--from", "0,0", "--to", "2,0"};
+        QTest::newRow("solve bad format")
+            << QStringList{"solve", maze, "--from", "0,0", "--to", "0,1", "--format", "xml"};
+        QTest::newRow("solve two files")
+            << QStringList{"solve", maze, maze, "--from", "0,0", "--to", "0,1"};
+        QTest::newRow("render without -o") << QStringList{"render", maze};
+        QTest::newRow("render wall 0") << QStringList{"render", maze, "-o", png, "--wall", "0"};
+        QTest::newRow("render pathway 10")
+            << QStringList{"render", maze, "-o", png, "--pathway", "10"};
+        QTest::newRow("render only --from")
+            << QStringList{"render", maze, "-o", png, "--from", "0,0"};
+        QTest::newRow("generate without -o") << QStringList{"generate"};
+        QTest::newRow("generate 0 columns") << QStringList{"generate", "--columns", "0", "-o", txt};
+        QTest::newRow("generate 4097 rows") << QStringList{"generate", "--rows", "4097", "-o", txt};
+        QTest::newRow("generate bad seed") << QStringList{"generate", "--seed", "-3", "-o", txt};
+    }
+
+    void badUsageExitsWith2() {
+        QFETCH(QStringList, arguments);
+        const Run run = RunCli(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!run.err.isEmpty());
+        // Nothing was written on the way.
+        QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("usage.png"))));
+        QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("usage.txt"))));
+    }
+
+    void everyCommandHasHelp_data() {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"check", "solve", "render", "generate"}) {
+            QTest::newRow(command) << command;
+        }
+    }
+
+    void everyCommandHasHelp() {
+        QFETCH(QString, command);
+        const Run run = RunCli({command, QStringLiteral("--help")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith(QStringLiteral("Usage: quendrill-maze ") + command));
+        QVERIFY(run.out.contains(QStringLiteral("Exit codes:")));
+    }
+
+    // --- solve ---
+
+    void solveAgreesWithFindRoute_data() {
+        QTest::addColumn<Grid>("maze");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<bool>("apriori");
+        QTest::addColumn<bool>("loopElimination");
+        QTest::addColumn<int>("length"); // worked out by hand; -1 for no route
+        QTest::addColumn<int>("shortest");
+        QTest::newRow("worked example, no elimination")
+            << OpenMazeWithWall() << QPoint(0, 0) << QPoint(0, 2) << false << false << 4 << 2;
+        QTest::newRow("worked example, elimination")
+            << OpenMazeWithWall() << QPoint(0, 0) << QPoint(0, 2) << false << true << 2 << 2;
+        QTest::newRow("worked example, apriori")
+            << OpenMazeWithWall() << QPoint(0, 0) << QPoint(0, 2) << true << true << 2 << 2;
+        QTest::newRow("far corner of the search window")
+            << OpenMazeWithWall() << QPoint(0, 0) << QPoint(20, 13) << true << true << 33 << 33;
+        QTest::newRow("beyond the search window")
+            << OpenMazeWithWall() << QPoint(0, 0) << QPoint(21, 0) << true << true << -1 << -1;
+        QTest::newRow("start is destination")
+            << PocketMaze() << QPoint(3, 1) << QPoint(3, 1) << true << true << 0 << 0;
+        QTest::newRow("walled off")
+            << SplitMaze() << QPoint(0, 0) << QPoint(2, 0) << false << true << -1 << -1;
+    }
+
+    void solveAgreesWithFindRoute() {
+        QFETCH(Grid, maze);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(bool, apriori);
+        QFETCH(bool, loopElimination);
+        QFETCH(int, length);
+        QFETCH(int, shortest);
+        const QString path = WriteMaze(QStringLiteral("agree.txt"), maze);
+        QStringList arguments{"solve", path,     "--from",   Cell(from),
+                              "--to",  Cell(to), "--format", "json"};
+        if (!apriori) {
+            arguments << QStringLiteral("--no-apriori");
+        }
+        if (!loopElimination) {
+            arguments << QStringLiteral("--no-loop-elimination");
+        }
+        const Run run = RunCli(arguments);
+        QCOMPARE(run.exitCode, length < 0 ? 1 : 0);
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+
+        TestState state;
+        state.Open(maze);
+        state.Search(from, to, apriori, loopElimination);
+        QCOMPARE(json[QStringLiteral("message")].toString(),
+                 state.messages.join(QLatin1Char('\n')));
+        QCOMPARE(json[QStringLiteral("found")].toBool(), state.RouteFound);
+        QCOMPARE(json[QStringLiteral("route")].toArray(), state.RouteJson());
+        QCOMPARE(json[QStringLiteral("length")].toInt(-1),
+                 state.RouteFound ? state.RouteLength : -1);
+
+        QCOMPARE(json[QStringLiteral("length")].toInt(-1), length);
+        QCOMPARE(json[QStringLiteral("shortestLength")].toInt(-1), shortest);
+        QCOMPARE(json[QStringLiteral("apriori")].toBool(), apriori);
+        QCOMPARE(json[QStringLiteral("loopElimination")].toBool(), loopElimination);
+        QCOMPARE(json[QStringLiteral("columns")].toInt(), maze.Columns());
+        QCOMPARE(json[QStringLiteral("rows")].toInt(), maze.Rows());
+    }
+
+    void solveStatistics_data() {
+        QTest::addColumn<Grid>("maze");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<bool>("apriori");
+        QTest::addColumn<QList<QPoint>>("route"); // as reported, with loop elimination
+        QTest::addColumn<int>("entered");
+        QTest::addColumn<int>("deadEnds");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        // Up first into the pocket 0,1 0,0 1,0 and back out of all three; then along the bottom
+        // and up the right-hand detour 3,1 3,0 4,0 4,1, which elimination cuts from 3,2 to 4,2.
+        QTest::newRow("pocket, fixed order")
+            << PocketMaze() << QPoint(0, 2) << QPoint(4, 2) << false
+            << QList<QPoint>{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}} << 12 << 3 << 8 << 4;
+        // Nearest first goes straight along the bottom row.
+        QTest::newRow("pocket, apriori")
+            << PocketMaze() << QPoint(0, 2) << QPoint(4, 2) << true
+            << QList<QPoint>{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}} << 5 << 0 << 4 << 4;
+        // The worked example enters exactly the five cells of its looping route.
+        QTest::newRow("worked example")
+            << OpenMazeWithWall() << QPoint(0, 0) << QPoint(0, 2) << false
+            << QList<QPoint>{{0, 0}, {0, 1}, {0, 2}} << 5 << 0 << 4 << 2;
+        // No route: the whole of column 0 is entered and backed out of.
+        QTest::newRow("walled off") << SplitMaze() << QPoint(0, 0) << QPoint(2, 0) << false
+                                    << QList<QPoint>() << 3 << 3 << -1 << -1;
+    }
+
+    void solveStatistics() {
+        QFETCH(Grid, maze);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(bool, apriori);
+        QFETCH(QList<QPoint>, route);
+        QFETCH(int, entered);
+        QFETCH(int, deadEnds);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const QString path = WriteMaze(QStringLiteral("statistics.txt"), maze);
+        QStringList arguments{"solve", path,     "--from",   Cell(from),
+                              "--to",  Cell(to), "--format", "json"};
+        if (!apriori) {
+            arguments << QStringLiteral("--no-apriori");
+        }
+        const Run run = RunCli(arguments);
+        QCOMPARE(run.exitCode, route.isEmpty() ? 1 : 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+        QCOMPARE(json[QStringLiteral("route")].toArray(), JsonRoute(route));
+        QCOMPARE(json[QStringLiteral("cellsEntered")].toInt(-1), entered);
+        QCOMPARE(json[QStringLiteral("deadEnds")].toInt(-1), deadEnds);
+        QCOMPARE(json[QStringLiteral("lengthBeforeLoopElimination")].toInt(-1), before);
+        QCOMPARE(json[QStringLiteral("lengthAfterLoopElimination")].toInt(-1), after);
+    }
+
+    void solveTextShowsTheWindowsMessage() {
+        const QString path = WriteMaze(QStringLiteral("text.txt"), OpenMazeWithWall());
+        const Run run = RunCli({"solve", path, "--from", "0,0", "--to", "0,2", "--no-apriori"});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = Lines(run.out);
+        QVERIFY(lines.size() >= 2);
+        QCOMPARE(lines[0], QStringLiteral("The path length to the destination = 2"));
+        QCOMPARE(lines[1], QStringLiteral("route: 0,0 -> 0,1 -> 0,2"));
+        QVERIFY(lines.contains(QStringLiteral("length before loop elimination: 4")));
+
+        const QString split = WriteMaze(QStringLiteral("split.txt"), SplitMaze());
+        const Run none = RunCli({"solve", split, "--from", "0,0", "--to", "2,2"});
+        QCOMPARE(none.exitCode, 1);
+        QCOMPARE(Lines(none.out).value(0),
+                 QStringLiteral("The path to the destination does not exist."));
+    }
+
+    void solveLoadsAsTheWindowDoes() {
+        // Bad values: loaded anyway (value 2 of row 2, the wall at 0,2 survives), with warnings.
+        const QString bad = DataDir + QStringLiteral("bad_values.txt");
+        const Run loaded =
+            RunCli({"solve", bad, "--from", "0,0", "--to", "2,2", "--format", "json"});
+        QCOMPARE(loaded.exitCode, 0);
+        QCOMPARE(Lines(loaded.err).size(), 3);
+        QVERIFY(
+            loaded.err.contains(QStringLiteral("warning: ") + bad + QStringLiteral(":4: value 2")));
+        const QJsonObject json = QJsonDocument::fromJson(loaded.out.toUtf8()).object();
+        QCOMPARE(json[QStringLiteral("warnings")].toArray().size(), 3);
+        QCOMPARE(json[QStringLiteral("found")].toBool(), true);
+        // The wall at 0,2 is still there: a start on it is refused.
+        QCOMPARE(RunCli({"solve", bad, "--from", "0,2", "--to", "2,2"}).exitCode, 2);
+
+        // A refused file is a problem with the file, not bad usage.
+        for (const char* name : {"corrupted_rows.txt", "bad_header.txt"}) {
+            const QString path = DataDir + QLatin1String(name);
+            const Run refused = RunCli({"solve", path, "--from", "0,0", "--to", "0,1"});
+            QCOMPARE(refused.exitCode, 1);
+            QVERIFY(refused.out.isEmpty());
+            QVERIFY(refused.err.startsWith(path + QStringLiteral(": ")));
+        }
+    }
+
+    // --- render ---
+
+    void renderDrawsWhatTheWindowDraws_data() {
+        QTest::addColumn<Grid>("maze");
+        QTest::addColumn<int>("wall");
+        QTest::addColumn<int>("pathway");
+        QTest::addColumn<QString>("wallName");
+        QTest::addColumn<QString>("pathwayName");
+        QTest::addColumn<QStringList>("route"); // --from, --to and search options; empty: none
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("default textures, no route") << PocketMaze() << 0 << 0 << "ROAD"
+                                                    << "GRASSLAND_1" << QStringList() << 0;
+        QTest::newRow("forest and desert, looping route")
+            << PocketMaze() << 3 << 2 << "FOREST"
+            << "DESERT"
+            << QStringList{"--from", "0,2", "--to", "4,2", "--no-apriori", "--no-loop-elimination"}
+            << 0;
+        QTest::newRow("water and grassland 8, eliminated route")
+            << OpenMazeWithWall() << 9 << 9 << "WATER"
+            << "GRASSLAND_8" << QStringList{"--from", "0,0", "--to", "0,2", "--no-apriori"} << 0;
+        QTest::newRow("no route: the start alone")
+            << SplitMaze() << 2 << 1 << "DUNGEON"
+            << "GRASSLAND_1" << QStringList{"--from", "0,1", "--to", "2,1"} << 1;
+    }
+
+    void renderDrawsWhatTheWindowDraws() {
+        QFETCH(Grid, maze);
+        QFETCH(int, wall);
+        QFETCH(int, pathway);
+        QFETCH(QString, wallName);
+        QFETCH(QString, pathwayName);
+        QFETCH(QStringList, route);
+        QFETCH(int, exitCode);
+        const QString path = WriteMaze(QStringLiteral("render.txt"), maze);
+        const QString picture = dir_.filePath(QStringLiteral("render.png"));
+        QFile::remove(picture);
+        QStringList arguments{"render", path, "-o", picture};
+        if (wall != 0) {
+            arguments << QStringLiteral("--wall") << QString::number(wall);
+        }
+        if (pathway != 0) {
+            arguments << QStringLiteral("--pathway") << QString::number(pathway);
+        }
+        const Run run = RunCli(arguments + route);
+        QCOMPARE(run.exitCode, exitCode);
+
+        TestState state(LoadTextureResource(wallName), LoadTextureResource(pathwayName));
+        state.Open(maze);
+        if (!route.isEmpty()) {
+            state.Search(
+                QPoint(route[1].section(',', 0, 0).toInt(), route[1].section(',', 1).toInt()),
+                QPoint(route[3].section(',', 0, 0).toInt(), route[3].section(',', 1).toInt()),
+                !route.contains(QStringLiteral("--no-apriori")),
+                !route.contains(QStringLiteral("--no-loop-elimination")));
+            state.DrawRoute();
+        }
+        const QImage written(picture);
+        QCOMPARE(written.size(), QSize(640, 480));
+        QVERIFY(written.convertToFormat(QImage::Format_RGB32) == state.MazeBitmap);
+    }
+
+    // --- generate ---
+
+    void generatedMazesArePerfect_data() {
+        QTest::addColumn<int>("columns"); // 0: the default
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("seed");
+        QTest::newRow("default size") << 0 << 0 << "1";
+        QTest::newRow("one cell") << 1 << 1 << "5";
+        QTest::newRow("even sides") << 2 << 2 << "5";
+        QTest::newRow("one row") << 40 << 1 << "9";
+        QTest::newRow("tall") << 5 << 37 << "18446744073709551615";
+        QTest::newRow("large") << 301 << 200 << "0";
+    }
+
+    void generatedMazesArePerfect() {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(QString, seed);
+        const QString path = dir_.filePath(QStringLiteral("generated.txt"));
+        QStringList arguments{"generate", "--seed", seed, "-o", path};
+        if (columns != 0) {
+            arguments << QStringLiteral("--columns") << QString::number(columns)
+                      << QStringLiteral("--rows") << QString::number(rows);
+        } else {
+            columns = 21;
+            rows = 14;
+        }
+        const Run run = RunCli(arguments);
+        QCOMPARE(run.exitCode, 0);
+
+        const MazeFile::ReadResult file =
+            MazeFile::Read(MazeFile::ReadFileBytes(path), Grid(32, 32));
+        QCOMPARE(file.outcome, MazeFile::ReadResult::Outcome::Accepted);
+        QVERIFY(file.badValues.empty());
+        QCOMPARE(file.grid.Columns(), columns);
+        QCOMPARE(file.grid.Rows(), rows);
+        QCOMPARE(file.grid[0][0], 0);
+        int walls = 0;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const qint32 value = file.grid[c][r];
+                QVERIFY(value == 0 || value == 1);
+                walls += value;
+                // Every cell at even coordinates is a passage cell.
+                if (c % 2 == 0 && r % 2 == 0) {
+                    QCOMPARE(value, 0);
+                }
+            }
+        }
+        const auto [reached, free] = ReachableAndFree(file.grid);
+        QCOMPARE(reached, free);
+        QCOMPARE(AdjacentFreePairs(file.grid), free - 1);
+        // The window's own check agrees.
+        const Run check = RunCli({QStringLiteral("check"), path});
+        QCOMPARE(check.exitCode, 0);
+        QCOMPARE(Lines(check.out), QStringList{QStringLiteral("%1: %2 x %3, %4 %5")
+                                                   .arg(path)
+                                                   .arg(columns)
+                                                   .arg(rows)
+                                                   .arg(walls)
+                                                   .arg(walls == 1 ? "wall" : "walls")});
+    }
+
+    void theSeedFixesTheFile() {
+        auto generate = [this](const QString& seed, const QString& name) {
+            const QString path = dir_.filePath(name);
+            const Run run = RunCli({"generate", "--seed", seed, "-o", path});
+            QFile file(path);
+            return run.exitCode == 0 && file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                       : QByteArray();
+        };
+        const QByteArray first = generate(QStringLiteral("2024"), QStringLiteral("a.txt"));
+        const QByteArray again = generate(QStringLiteral("2024"), QStringLiteral("b.txt"));
+        const QByteArray other = generate(QStringLiteral("2025"), QStringLiteral("c.txt"));
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(again, first);
+        QVERIFY(other != first);
+        // The generator uses no standard-library distribution, so this file is the same on every
+        // machine; the digest was confirmed with a separate implementation of the generator.
+        QCOMPARE(QCryptographicHash::hash(first, QCryptographicHash::Sha256).toHex(),
+                 QByteArray(GeneratedSeed2024Sha256));
+    }
+
+private:
+    static constexpr const char* GeneratedSeed2024Sha256 =
+        "2685ab7504dbebf5733294d93f55e1f9186ba696bb6a81058a6c83f78ee1004b";
+};
+
+QTEST_MAIN(CliTest)
+#include "tst_cli.moc"
