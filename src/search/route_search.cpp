@@ -49,9 +49,10 @@ void MainWindowState::SearchFrom(qint32 column, qint32 row) {
     if (UseApriori) {
         double distance[4];
         for (int i = 0; i < 4; ++i) {
-            const qint32 dx = column + DirX[i] - TargetColumn;
-            const qint32 dy = row + DirY[i] - TargetRow;
-            distance[i] = std::sqrt(double(dx * dx) + double(dy * dy));
+            // In double: a destination far outside the window would overflow a 32-bit square.
+            const double dx = double(column) + DirX[i] - TargetColumn;
+            const double dy = double(row) + DirY[i] - TargetRow;
+            distance[i] = std::sqrt(dx * dx + dy * dy);
         }
         bool chosen[4] = {false, false, false, false};
         for (int& pick : order) {

@@ -1,0 +1,696 @@
+// The route search: move order, bounds, loop elimination, the reported outcome and the walk it
+// prepares, and properties that must hold on many random mazes.
+
+#include "state/MainWindowState.h"
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QtTest>
+
+#include <cstdlib>
+#include <deque>
+#include <random>
+
+namespace {
+
+// The window the search may use: columns 0..20, rows 0..13 of the maze.
+constexpr int LastColumn = 20;
+constexpr int LastRow = 13;
+
+const QString FoundPrefix = QStringLiteral("The path length to the destination = ");
+const QString NotFoundText = QStringLiteral("The path to the destination does not exist.");
+
+// A state without a window that keeps what it was asked to show.
+class SearchState : public MainWindowState {
+public:
+    SearchState() { StartWithoutWindow(QImage(), QImage()); }
+
+    void SetMazeSize(int columns, int rows) {
+        MazeColumns = columns;
+        MazeRows = rows;
+        Maze.Resize(columns, rows);
+        SearchGrid.Resize(columns, rows);
+        Maze.Clear();
+        SearchGrid.Clear();
+    }
+
+    void Fill(const QRect& area, qint32 value) {
+        for (int c = area.left(); c <= area.right(); ++c) {
+            for (int r = area.top(); r <= area.bottom(); ++r) {
+                Maze[c][r] = value;
+            }
+        }
+    }
+
+    void Run(QPoint start, QPoint destination) {
+        StartColumn = start.x();
+        StartRow = start.y();
+        TargetColumn = destination.x();
+        TargetRow = destination.y();
+        FindRoute();
+    }
+
+    QList<QPoint> Route(int length) const {
+        QList<QPoint> route;
+        for (int i = 0; i <= length; ++i) {
+            route.append(QPoint(RouteX[i], RouteY[i]));
+        }
+        return route;
+    }
+    QList<QPoint> Route() const { return Route(RouteLength); }
+
+    void SetRoute(const QList<QPoint>& route) {
+        for (int i = 0; i < route.size(); ++i) {
+            RouteX[i] = route[i].x();
+            RouteY[i] = route[i].y();
+        }
+        RouteLength = int(route.size()) - 1;
+    }
+
+    QStringList messages;
+    int terminations = 0;
+
+protected:
+    void ShowMessage(const QString& text) override { messages.append(text); }
+    void RequestTermination() override { ++terminations; }
+};
+
+bool InWindow(QPoint p) {
+    return p.x() >= 0 && p.x() <= LastColumn && p.y() >= 0 && p.y() <= LastRow;
+}
+
+bool InGrid(const Grid& grid, QPoint p) {
+    return p.x() >= 0 && p.y() >= 0 && p.x() < grid.Columns() && p.y() < grid.Rows();
+}
+
+bool Adjacent(QPoint a, QPoint b) {
+    return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y()) == 1;
+}
+
+QPoint Offset(QChar direction) {
+    switch (direction.unicode()) {
+    case 'L':
+        return {-1, 0};
+    case 'U':
+        return {0, -1};
+    case 'R':
+        return {1, 0};
+    default:
+        return {0, 1};
+    }
+}
+
+// Cells reachable from `start` through free cells inside the window and the grid, with their
+// distance in steps; -1 for the rest. Reference for what the search must be able to find.
+QList<int> FloodDistances(const Grid& maze, QPoint start) {
+    QList<int> distance(maze.Columns() * maze.Rows(), -1);
+    auto at = [&](QPoint p) -> int& { return distance[p.y() * maze.Columns() + p.x()]; };
+    std::deque<QPoint> queue;
+    if (InGrid(maze, start)) {
+        at(start) = 0;
+        queue.push_back(start);
+    }
+    while (!queue.empty()) {
+        const QPoint p = queue.front();
+        queue.pop_front();
+        for (QChar d : QStringLiteral("LURD")) {
+            const QPoint n = p + Offset(d);
+            if (InWindow(n) && InGrid(maze, n) && maze[n.x()][n.y()] == 0 && at(n) < 0) {
+                at(n) = at(p) + 1;
+                queue.push_back(n);
+            }
+        }
+    }
+    return distance;
+}
+
+QString RouteText(const QList<QPoint>& route) {
+    QStringList cells;
+    for (QPoint p : route) {
+        cells.append(QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y()));
+    }
+    return cells.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class SearchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startValues();
+    void moveOrder_data();
+    void moveOrder();
+    void outcome_data();
+    void outcome();
+    void walkSetUp_data();
+    void walkSetUp();
+    void exhaustiveSearchStaysInside_data();
+    void exhaustiveSearchStaysInside();
+    void eliminateLoops_data();
+    void eliminateLoops();
+    void randomMazes_data();
+    void randomMazes();
+};
+
+void SearchTest::startValues() {
+    // The bounds and the direction table every other case here relies on.
+    SearchState state;
+    QCOMPARE(state.MaxColumn, LastColumn);
+    QCOMPARE(state.MaxRow, LastRow);
+    QCOMPARE(state.Maze.Columns(), 32);
+    QCOMPARE(state.Maze.Rows(), 32);
+    QCOMPARE(state.DirX, (std::vector<qint32>{-1, 0, 1, 0}));
+    QCOMPARE(state.DirY, (std::vector<qint32>{0, -1, 0, 1}));
+    QVERIFY(state.UseApriori);
+    QVERIFY(state.UseLoopElimination);
+    QCOMPARE(int(state.RouteX.size()), MainWindowState::RouteCapacity);
+    QCOMPARE(int(state.ScratchY.size()), MainWindowState::RouteCapacity);
+}
+
+void SearchTest::moveOrder_data() {
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<QPoint>("destination");
+    QTest::addColumn<bool>("apriori");
+    QTest::addColumn<QString>("order"); // L, U, R, D: the moves in the order they are tried
+
+    QTest::newRow("towards up-right") << QPoint(3, 4) << QPoint(6, 2) << true << "RUDL";
+    QTest::newRow("corner, diagonal ties") << QPoint(0, 0) << QPoint(2, 2) << true << "DRUL";
+    QTest::newRow("straight down, side tie") << QPoint(5, 5) << QPoint(5, 9) << true << "DRLU";
+    QTest::newRow("straight right, side tie") << QPoint(5, 5) << QPoint(9, 5) << true << "RDUL";
+    QTest::newRow("straight up") << QPoint(10, 7) << QPoint(10, 0) << true << "URLD";
+    QTest::newRow("towards down-left") << QPoint(10, 7) << QPoint(2, 12) << true << "LDUR";
+    QTest::newRow("window corner") << QPoint(20, 13) << QPoint(0, 0) << true << "LUDR";
+    QTest::newRow("table order") << QPoint(3, 4) << QPoint(6, 2) << false << "LURD";
+    QTest::newRow("table order, window corner")
+        << QPoint(20, 13) << QPoint(0, 0) << false << "LURD";
+    QTest::newRow("table order, grid corner") << QPoint(0, 0) << QPoint(2, 2) << false << "LURD";
+}
+
+void SearchTest::moveOrder() {
+    QFETCH(QPoint, cell);
+    QFETCH(QPoint, destination);
+    QFETCH(bool, apriori);
+    QFETCH(QString, order);
+
+    // Walling off the first `blocked` moves of the order makes the search take the next one
+    // that leads into the window, which shows every position of the order in turn.
+    for (int blocked = 0; blocked < 4; ++blocked) {
+        SearchState state;
+        state.UseApriori = apriori;
+        state.UseLoopElimination = false; // a cut could replace the first step
+        for (int i = 0; i < blocked; ++i) {
+            const QPoint wall = cell + Offset(order[i]);
+            if (InGrid(state.Maze, wall)) {
+                state.Maze[wall.x()][wall.y()] = 1;
+            }
+        }
+        state.Run(cell, destination);
+
+        int expected = blocked;
+        while (expected < 4 && !InWindow(cell + Offset(order[expected]))) {
+            ++expected;
+        }
+        const QByteArray context = QByteArray("walled off: ") + QByteArray::number(blocked);
+        if (expected == 4) {
+            QVERIFY2(!state.RouteFound, context);
+            QCOMPARE(state.messages, QStringList{NotFoundText});
+        } else {
+            QVERIFY2(state.RouteFound, context);
+            QCOMPARE(QPoint(state.RouteX[1], state.RouteY[1]), cell + Offset(order[expected]));
+        }
+    }
+}
+
+void SearchTest::outcome_data() {
+    QTest::addColumn<QList<QRect>>("walls");
+    QTest::addColumn<int>("wallValue");
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("destination");
+    QTest::addColumn<bool>("apriori");
+    QTest::addColumn<bool>("elimination");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QList<QPoint>>("route"); // checked when not empty
+
+    const QList<QRect> none;
+    const QList<QRect> bend{QRect(2, 0, 1, 1)};
+
+    QTest::newRow("start is the destination") << none << 1 << QPoint(4, 4) << QPoint(4, 4) << true
+                                              << true << true << 0 << QList<QPoint>{{4, 4}};
+    QTest::newRow("start is the destination, on a wall")
+        << QList<QRect>{QRect(4, 4, 1, 1)} << 1 << QPoint(4, 4) << QPoint(4, 4) << true << true
+        << true << 0 << QList<QPoint>{{4, 4}};
+    QTest::newRow("neighbour") << none << 1 << QPoint(4, 4) << QPoint(5, 4) << true << true << true
+                               << 1 << QList<QPoint>{{4, 4}, {5, 4}};
+    QTest::newRow("bend, table order")
+        << bend << 1 << QPoint(0, 0) << QPoint(0, 2) << false << false << true << 4
+        << QList<QPoint>{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 2}};
+    QTest::newRow("bend, table order, loops cut")
+        << bend << 1 << QPoint(0, 0) << QPoint(0, 2) << false << true << true << 2
+        << QList<QPoint>{{0, 0}, {0, 1}, {0, 2}};
+    QTest::newRow("destination walled in")
+        << QList<QRect>{QRect(4, 5, 1, 1), QRect(6, 5, 1, 1), QRect(5, 4, 1, 1), QRect(5, 6, 1, 1)}
+        << 1 << QPoint(0, 0) << QPoint(5, 5) << true << true << false << 0 << QList<QPoint>{};
+    QTest::newRow("destination is a wall")
+        << QList<QRect>{QRect(5, 5, 1, 1)} << 1 << QPoint(0, 0) << QPoint(5, 5) << true << true
+        << false << 0 << QList<QPoint>{};
+    QTest::newRow("destination beyond the last column")
+        << none << 1 << QPoint(19, 0) << QPoint(21, 0) << true << true << false << 0
+        << QList<QPoint>{};
+    QTest::newRow("destination below the last row")
+        << none << 1 << QPoint(0, 12) << QPoint(0, 14) << true << true << false << 0
+        << QList<QPoint>{};
+    QTest::newRow("destination in the window's last cell")
+        << none << 1 << QPoint(0, 0) << QPoint(20, 13) << true << true << true << 33
+        << QList<QPoint>{};
+    // A barrier across rows or columns of the window: the only way round it is through its
+    // last column or row, or through the cells beyond them.
+    QTest::newRow("way round through column 20")
+        << QList<QRect>{QRect(0, 6, 20, 1)} << 1 << QPoint(19, 5) << QPoint(19, 7) << true << true
+        << true << 4 << QList<QPoint>{{19, 5}, {20, 5}, {20, 6}, {20, 7}, {19, 7}};
+    QTest::newRow("way round only through column 21")
+        << QList<QRect>{QRect(0, 6, 21, 1)} << 1 << QPoint(19, 5) << QPoint(19, 7) << true << true
+        << false << 0 << QList<QPoint>{};
+    QTest::newRow("way round through row 13")
+        << QList<QRect>{QRect(10, 0, 1, 13)} << 1 << QPoint(9, 12) << QPoint(11, 12) << true << true
+        << true << 4 << QList<QPoint>{{9, 12}, {9, 13}, {10, 13}, {11, 13}, {11, 12}};
+    QTest::newRow("way round only through row 14")
+        << QList<QRect>{QRect(10, 0, 1, 14)} << 1 << QPoint(9, 12) << QPoint(11, 12) << true << true
+        << false << 0 << QList<QPoint>{};
+    QTest::newRow("cells of value 2 block")
+        << QList<QRect>{QRect(0, 6, 21, 1)} << 2 << QPoint(3, 3) << QPoint(3, 9) << true << true
+        << false << 0 << QList<QPoint>{};
+    QTest::newRow("cells of value -1 block")
+        << QList<QRect>{QRect(0, 6, 21, 1)} << -1 << QPoint(3, 3) << QPoint(3, 9) << true << true
+        << false << 0 << QList<QPoint>{};
+    // Far enough that squaring the distance would not fit 32 bits.
+    QTest::newRow("destination far beyond the window")
+        << none << 1 << QPoint(3, 3) << QPoint(100000, -70000) << true << true << false << 0
+        << QList<QPoint>{};
+    QTest::newRow("start beyond the last column, inside the grid")
+        << none << 1 << QPoint(25, 3) << QPoint(20, 3) << true << true << false << 0
+        << QList<QPoint>{};
+    QTest::newRow("start left of the grid") << none << 1 << QPoint(-1, 0) << QPoint(0, 0) << true
+                                            << true << false << 0 << QList<QPoint>{};
+    QTest::newRow("start below the grid") << none << 1 << QPoint(3, 32) << QPoint(3, 13) << true
+                                          << true << false << 0 << QList<QPoint>{};
+}
+
+void SearchTest::outcome() {
+    QFETCH(QList<QRect>, walls);
+    QFETCH(int, wallValue);
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, destination);
+    QFETCH(bool, apriori);
+    QFETCH(bool, elimination);
+    QFETCH(bool, found);
+    QFETCH(int, length);
+    QFETCH(QList<QPoint>, route);
+
+    SearchState state;
+    state.UseApriori = apriori;
+    state.UseLoopElimination = elimination;
+    for (const QRect& area : walls) {
+        state.Fill(area, wallValue);
+    }
+    const Grid mazeBefore = state.Maze;
+    state.Run(start, destination);
+
+    QCOMPARE(state.RouteFound, found);
+    QCOMPARE(state.RouteLength, length);
+    QCOMPARE(state.messages,
+             QStringList{found ? FoundPrefix + QString::number(length) : NotFoundText});
+    QCOMPARE(state.terminations, 0);
+    QCOMPARE(QPoint(state.RouteX[0], state.RouteY[0]), start);
+    if (!route.isEmpty()) {
+        QCOMPARE(state.Route(), route);
+    }
+    if (found) {
+        QCOMPARE(state.Route().constLast(), destination);
+        const QList<QPoint> taken = state.Route();
+        for (int i = 1; i < taken.size(); ++i) {
+            QVERIFY2(Adjacent(taken[i - 1], taken[i]), qPrintable(RouteText(taken)));
+        }
+    }
+
+    // The maze is only read; the search grid differs from it only by marks on free cells of
+    // the window, and on the start.
+    QVERIFY(state.Maze == mazeBefore);
+    QCOMPARE(state.SearchGrid.Columns(), mazeBefore.Columns());
+    QCOMPARE(state.SearchGrid.Rows(), mazeBefore.Rows());
+    for (int c = 0; c < mazeBefore.Columns(); ++c) {
+        for (int r = 0; r < mazeBefore.Rows(); ++r) {
+            const QPoint p(c, r);
+            if (state.SearchGrid[c][r] == mazeBefore[c][r]) {
+                continue;
+            }
+            QVERIFY2(state.SearchGrid[c][r] == -1 &&
+                         (p == start || (InWindow(p) && mazeBefore[c][r] == 0)),
+                     qPrintable(QStringLiteral("cell (%1,%2) changed to %3")
+                                    .arg(c)
+                                    .arg(r)
+                                    .arg(state.SearchGrid[c][r])));
+        }
+    }
+}
+
+void SearchTest::walkSetUp_data() {
+    QTest::addColumn<QList<QRect>>("walls");
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QPoint>("destination");
+    QTest::addColumn<bool>("apriori");
+    QTest::addColumn<bool>("elimination");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QPoint>("step");
+    QTest::addColumn<QPoint>("legEnd"); // checked for a route with legs
+
+    const QList<QRect> none;
+    const QList<QRect> bend{QRect(2, 0, 1, 1)};
+    const QList<QRect> walledIn{QRect(11, 9, 1, 1), QRect(13, 9, 1, 1), QRect(12, 8, 1, 1),
+                                QRect(12, 10, 1, 1)};
+
+    QTest::newRow("right") << none << QPoint(4, 4) << QPoint(5, 4) << true << true << 4 << true
+                           << QPoint(4, 0) << QPoint(150, 120);
+    QTest::newRow("left") << none << QPoint(4, 4) << QPoint(3, 4) << true << true << 7 << true
+                          << QPoint(-7, 0) << QPoint(90, 120);
+    QTest::newRow("up") << none << QPoint(4, 4) << QPoint(4, 3) << true << true << 3 << true
+                        << QPoint(0, -3) << QPoint(120, 90);
+    QTest::newRow("down, far") << none << QPoint(4, 4) << QPoint(4, 11) << true << true << 10
+                               << true << QPoint(0, 10) << QPoint(120, 150);
+    QTest::newRow("first leg after the cut") << bend << QPoint(0, 0) << QPoint(0, 2) << false
+                                             << true << 4 << true << QPoint(0, 4) << QPoint(0, 30);
+    QTest::newRow("first leg without the cut")
+        << bend << QPoint(0, 0) << QPoint(0, 2) << false << false << 4 << true << QPoint(4, 0)
+        << QPoint(30, 0);
+    QTest::newRow("start is the destination") << none << QPoint(6, 2) << QPoint(6, 2) << true
+                                              << true << 4 << true << QPoint(0, 0) << QPoint();
+    // The search leaves a neighbour of the start in entry 1; a route without legs must not
+    // step towards it.
+    QTest::newRow("no route") << walledIn << QPoint(6, 2) << QPoint(12, 9) << true << true << 4
+                              << false << QPoint(0, 0) << QPoint();
+}
+
+void SearchTest::walkSetUp() {
+    QFETCH(QList<QRect>, walls);
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, destination);
+    QFETCH(bool, apriori);
+    QFETCH(bool, elimination);
+    QFETCH(int, speed);
+    QFETCH(bool, found);
+    QFETCH(QPoint, step);
+    QFETCH(QPoint, legEnd);
+
+    SearchState state;
+    state.UseApriori = apriori;
+    state.UseLoopElimination = elimination;
+    state.MovementSpeed = speed;
+    for (const QRect& area : walls) {
+        state.Fill(area, 1);
+    }
+    // Left-overs of an earlier walk, all to be replaced.
+    state.RouteIndex = 77;
+    state.Arrived = 1;
+    state.StepX = 123;
+    state.StepY = -123;
+    state.WalkerX = 999;
+    state.WalkerY = 999;
+    state.Run(start, destination);
+
+    QCOMPARE(state.RouteFound, found);
+    QCOMPARE(state.RouteIndex, 1);
+    QCOMPARE(state.Arrived, 0);
+    QCOMPARE(QPoint(state.StepX, state.StepY), step);
+    QCOMPARE(QPoint(state.WalkerX, state.WalkerY), start * 30);
+    QCOMPARE(QPoint(state.LegEndX, state.LegEndY), QPoint(state.RouteX[1], state.RouteY[1]) * 30);
+    if (state.RouteLength > 0) {
+        QCOMPARE(QPoint(state.LegEndX, state.LegEndY), legEnd);
+    }
+    if (!found) {
+        QVERIFY(Adjacent(QPoint(state.RouteX[1], state.RouteY[1]), start));
+    }
+}
+
+void SearchTest::exhaustiveSearchStaysInside_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QPoint>("destination"); // never reachable
+    QTest::addColumn<bool>("apriori");
+
+    QTest::newRow("32 x 32, table order") << 32 << 32 << QPoint(21, 0) << false;
+    QTest::newRow("32 x 32, nearest first") << 32 << 32 << QPoint(21, 0) << true;
+    QTest::newRow("32 x 32, below the window") << 32 << 32 << QPoint(20, 14) << true;
+    QTest::newRow("window size") << 21 << 14 << QPoint(21, 13) << true;
+    QTest::newRow("one more than the window") << 22 << 15 << QPoint(20, 14) << false;
+    // Column 5 of a 5-column grid would be cell (0, 1) if read unchecked.
+    QTest::newRow("5 x 4, column after the last") << 5 << 4 << QPoint(5, 0) << true;
+    QTest::newRow("5 x 4, row after the last") << 5 << 4 << QPoint(0, 4) << true;
+    QTest::newRow("5 x 4, table order") << 5 << 4 << QPoint(5, 3) << false;
+    QTest::newRow("single cell") << 1 << 1 << QPoint(1, 0) << true;
+    QTest::newRow("wide and flat") << 40 << 3 << QPoint(3, 3) << true;
+    QTest::newRow("narrow and tall") << 3 << 40 << QPoint(3, 3) << false;
+}
+
+void SearchTest::exhaustiveSearchStaysInside() {
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(QPoint, destination);
+    QFETCH(bool, apriori);
+
+    SearchState state;
+    state.UseApriori = apriori;
+    state.SetMazeSize(columns, rows);
+    state.Run(QPoint(0, 0), destination);
+
+    QVERIFY(!state.RouteFound);
+    QCOMPARE(state.RouteLength, 0);
+    QCOMPARE(state.messages, QStringList{NotFoundText});
+    // With no route the search enters every reachable cell: all of the window that the grid
+    // has, and nothing else.
+    QCOMPARE(state.SearchGrid.Columns(), columns);
+    QCOMPARE(state.SearchGrid.Rows(), rows);
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            QCOMPARE(state.SearchGrid[c][r], InWindow(QPoint(c, r)) ? -1 : 0);
+        }
+    }
+}
+
+void SearchTest::eliminateLoops_data() {
+    QTest::addColumn<QList<QPoint>>("route");
+    QTest::addColumn<int>("length");
+    // The route arrays from entry 0 up to the first route's length: each pass writes only its
+    // own entries, so what lies above the final length tells what the earlier passes left.
+    QTest::addColumn<QList<QPoint>>("entries");
+
+    QTest::newRow("four passes") << QList<QPoint>{{1, 1}, {2, 1}, {2, 0}, {1, 0},
+                                                  {0, 0}, {0, 1}, {0, 2}, {1, 2}}
+                                 << 1 << QList<QPoint>{{1, 1}, {1, 2}, {0, 2}, {1, 2},
+                                                       {0, 2}, {1, 2}, {0, 2}, {1, 2}};
+    QTest::newRow("u-turn") << QList<QPoint>{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 2}} << 2
+                            << QList<QPoint>{{0, 0}, {0, 1}, {0, 2}, {0, 1}, {0, 2}};
+    // (1,1) neighbours entries 3 and 5; the first pass cuts to the nearer one.
+    QTest::newRow("nearest cut first")
+        << QList<QPoint>{{1, 1}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {1, 3}} << 2
+        << QList<QPoint>{{1, 1}, {1, 2}, {1, 3}, {1, 2}, {1, 3}, {1, 2}, {1, 3}};
+    QTest::newRow("cut to the last entry") << QList<QPoint>{{2, 2}, {2, 1}, {1, 1}, {1, 2}} << 1
+                                           << QList<QPoint>{{2, 2}, {1, 2}, {1, 1}, {1, 2}};
+    QTest::newRow("straight") << QList<QPoint>{{0, 0}, {1, 0}, {2, 0}, {3, 0}} << 3
+                              << QList<QPoint>{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+    QTest::newRow("staircase") << QList<QPoint>{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}} << 4
+                               << QList<QPoint>{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}};
+    QTest::newRow("single cell") << QList<QPoint>{{7, 7}} << 0 << QList<QPoint>{{7, 7}};
+    QTest::newRow("one step") << QList<QPoint>{{7, 7}, {7, 8}} << 1
+                              << QList<QPoint>{{7, 7}, {7, 8}};
+    // Only a neighbour is a shortcut; coming back to the same cell is not.
+    QTest::newRow("return to the same cell")
+        << QList<QPoint>{{0, 0}, {1, 0}, {0, 0}} << 2 << QList<QPoint>{{0, 0}, {1, 0}, {0, 0}};
+    QTest::newRow("return, then a neighbour") << QList<QPoint>{{0, 0}, {1, 0}, {0, 0}, {0, 1}} << 1
+                                              << QList<QPoint>{{0, 0}, {0, 1}, {0, 0}, {0, 1}};
+}
+
+void SearchTest::eliminateLoops() {
+    QFETCH(QList<QPoint>, route);
+    QFETCH(int, length);
+    QFETCH(QList<QPoint>, entries);
+
+    SearchState state;
+    state.SetRoute(route);
+    // Entries beyond the route are never touched.
+    const QPoint beyond(-5, 99);
+    for (int i = int(route.size()); i < int(route.size()) + 3; ++i) {
+        state.RouteX[i] = beyond.x();
+        state.RouteY[i] = beyond.y();
+    }
+    state.EliminateLoops();
+
+    QCOMPARE(state.RouteLength, length);
+    QCOMPARE(state.Route(int(route.size()) - 1), entries);
+    for (int i = int(route.size()); i < int(route.size()) + 3; ++i) {
+        QCOMPARE(QPoint(state.RouteX[i], state.RouteY[i]), beyond);
+    }
+    QVERIFY(state.messages.isEmpty());
+
+    // A second call finds nothing left to cut.
+    const QList<QPoint> once = state.Route();
+    state.EliminateLoops();
+    QCOMPARE(state.Route(), once);
+}
+
+void SearchTest::randomMazes_data() {
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("apriori");
+    QTest::addColumn<bool>("randomSize"); // otherwise 32 x 32
+    QTest::addColumn<int>("wallPercent");
+
+    QTest::newRow("32 x 32, nearest first") << 1u << true << false << 30;
+    QTest::newRow("32 x 32, table order") << 2u << false << false << 30;
+    QTest::newRow("32 x 32, nearest first, sparse walls") << 3u << true << false << 15;
+    QTest::newRow("32 x 32, table order, dense walls") << 4u << false << false << 40;
+    QTest::newRow("any size, nearest first") << 5u << true << true << 30;
+    QTest::newRow("any size, table order") << 6u << false << true << 30;
+}
+
+void SearchTest::randomMazes() {
+    QFETCH(quint32, seed);
+    QFETCH(bool, apriori);
+    QFETCH(bool, randomSize);
+    QFETCH(int, wallPercent);
+
+    std::mt19937 random(seed);
+    auto below = [&random](int n) { return int(random() % quint32(n)); };
+    constexpr int mazes = 500;
+    int foundCount = 0;
+    int cutCount = 0;
+
+    // The raw search and the one with loops cut run on the same mazes, one after the other, so
+    // each search also starts from what the previous one left.
+    SearchState raw;
+    SearchState cut;
+    raw.UseLoopElimination = false;
+    for (int m = 0; m < mazes; ++m) {
+        for (SearchState* state : {&raw, &cut}) {
+            state->UseApriori = apriori;
+            state->MovementSpeed = 1 + m % 10;
+            state->messages.clear();
+        }
+        const int columns = randomSize ? 1 + below(26) : 32;
+        const int rows = randomSize ? 1 + below(18) : 32;
+        raw.SetMazeSize(columns, rows);
+        for (int c = 0; c < columns; ++c) {
+            for (int r = 0; r < rows; ++r) {
+                raw.Maze[c][r] = below(100) < wallPercent ? 1 : 0;
+            }
+        }
+        const int usableColumns = std::min(columns, LastColumn + 1);
+        const int usableRows = std::min(rows, LastRow + 1);
+        const QPoint start(below(usableColumns), below(usableRows));
+        const QPoint destination(below(usableColumns), below(usableRows));
+        raw.Maze[start.x()][start.y()] = 0;
+        raw.Maze[destination.x()][destination.y()] = 0;
+        cut.SetMazeSize(columns, rows);
+        cut.Maze = raw.Maze;
+        const Grid maze = raw.Maze;
+
+        raw.Run(start, destination);
+        cut.Run(start, destination);
+
+        const QList<int> distance = FloodDistances(maze, start);
+        auto distanceTo = [&](QPoint p) { return distance[p.y() * columns + p.x()]; };
+        const bool reachable = distanceTo(destination) >= 0;
+        const QByteArray where = QStringLiteral("maze %1 (%2 x %3), (%4,%5) to (%6,%7)")
+                                     .arg(m)
+                                     .arg(columns)
+                                     .arg(rows)
+                                     .arg(start.x())
+                                     .arg(start.y())
+                                     .arg(destination.x())
+                                     .arg(destination.y())
+                                     .toUtf8();
+
+        for (SearchState* state : {&raw, &cut}) {
+            QVERIFY2(state->RouteFound == reachable, where);
+            QCOMPARE(state->messages.size(), 1);
+            QCOMPARE(state->messages.constFirst(),
+                     reachable ? FoundPrefix + QString::number(state->RouteLength) : NotFoundText);
+
+            const QList<QPoint> route = state->Route();
+            if (reachable) {
+                QVERIFY2(route.constFirst() == start && route.constLast() == destination, where);
+                QVERIFY2(state->RouteLength >= distanceTo(destination), where);
+                for (int i = 0; i < route.size(); ++i) {
+                    const QPoint p = route[i];
+                    QVERIFY2(InWindow(p) && InGrid(maze, p) && maze[p.x()][p.y()] == 0, where);
+                    QVERIFY2(i == 0 || Adjacent(route[i - 1], p), where);
+                    for (int k = i + 1; k < route.size(); ++k) {
+                        QVERIFY2(route[k] != p, where);
+                    }
+                }
+            } else {
+                QVERIFY2(state->RouteLength == 0 && route.constFirst() == start, where);
+            }
+
+            // Marks only on reachable cells; without a route, on every one of them.
+            for (int c = 0; c < columns; ++c) {
+                for (int r = 0; r < rows; ++r) {
+                    const qint32 value = state->SearchGrid[c][r];
+                    const bool reached = distanceTo(QPoint(c, r)) >= 0;
+                    if (value == -1) {
+                        QVERIFY2(reached, where);
+                    } else {
+                        QVERIFY2(value == maze[c][r] && (reachable || !reached), where);
+                    }
+                }
+            }
+
+            // The walk is ready for its first leg.
+            QCOMPARE(state->RouteIndex, 1);
+            QCOMPARE(state->Arrived, 0);
+            QCOMPARE(QPoint(state->WalkerX, state->WalkerY), start * 30);
+            const QPoint firstStep = state->RouteLength >= 1 ? route[1] - route[0] : QPoint();
+            QCOMPARE(QPoint(state->StepX, state->StepY), firstStep * state->MovementSpeed);
+        }
+
+        if (reachable) {
+            ++foundCount;
+            // Cutting loops keeps a part of the raw route, in its order, and leaves no shortcut.
+            const QList<QPoint> rawRoute = raw.Route();
+            const QList<QPoint> cutRoute = cut.Route();
+            int next = 0;
+            for (QPoint p : cutRoute) {
+                while (next < rawRoute.size() && rawRoute[next] != p) {
+                    ++next;
+                }
+                QVERIFY2(next < rawRoute.size(), where);
+            }
+            for (int i = 0; i < cutRoute.size(); ++i) {
+                for (int k = i + 2; k < cutRoute.size(); ++k) {
+                    QVERIFY2(!Adjacent(cutRoute[i], cutRoute[k]), where);
+                }
+            }
+            cutCount += cutRoute.size() < rawRoute.size() ? 1 : 0;
+        }
+        QVERIFY2(raw.SearchGrid == cut.SearchGrid, where);
+
+        // Searching again from the same fields gives the same outcome.
+        const QList<QPoint> first = cut.Route();
+        const Grid firstMarks = cut.SearchGrid;
+        cut.FindRoute();
+        QCOMPARE(cut.Route(), first);
+        QVERIFY2(cut.SearchGrid == firstMarks, where);
+        QCOMPARE(cut.messages.size(), 2);
+        QCOMPARE(cut.messages[1], cut.messages[0]);
+    }
+    // The mazes are mixed enough to exercise both outcomes and the cutting.
+    QVERIFY(foundCount > mazes / 10);
+    QVERIFY(foundCount < mazes);
+    if (!apriori) {
+        QVERIFY(cutCount > 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(SearchTest)
+#include "tst_search.moc"
