@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPainter>
 #include <QSlider>
 #include <QTest>
@@ -52,7 +53,9 @@ double TicksPerSecond(QTimer& timer, int& counter, int milliseconds) {
     QElapsedTimer clock;
     clock.start();
     timer.start();
-    QTest::qWait(milliseconds);
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
     timer.stop();
     return counter * 1000.0 / double(clock.elapsed());
 }
