@@ -22,7 +22,7 @@ void Grid::Resize(int columns, int rows) {
     if (columns == columns_ && rows == rows_) {
         return;
     }
-    std::vector<qint32> resized(std::size_t(columns) * std::size_t(rows), 0);
+    std::vector<qint32, LargeBlockAllocator<qint32>> resized(std::size_t(columns) * std::size_t(rows), 0);
     const int keptColumns = std::min(columns, columns_);
     const int keptRows = std::min(rows, rows_);
     for (int r = 0; r < keptRows; ++r) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/LargeBlockAllocator.h"
+
 #include <QtGlobal>
 
 #include <cstddef>
@@ -59,5 +61,5 @@ public:
 private:
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<qint32> cells_;
+    std::vector<qint32, LargeBlockAllocator<qint32>> cells_;
 };
