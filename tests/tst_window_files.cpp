@@ -191,7 +191,8 @@ private slots:
         QTest::mouseClick(w().MazeMapImage, Qt::LeftButton, {}, QPoint(45, 45));
         answerer->Take();
         const Snapshot before(w());
-        w().AnimationTimer->start();
+        // On, but too slow to tick while the dialog is open: a tick would change the picture.
+        w().AnimationTimer->start(3600 * 1000);
 
         WriteAll(InFolder("refused.txt"), content);
         Open(InFolder("refused.txt"));
@@ -212,7 +213,7 @@ private slots:
     void cancelOrAPathThatIsNoFileChangesNothing() {
         QFETCH(QString, path);
         const Snapshot before(w());
-        w().AnimationTimer->start();
+        w().AnimationTimer->start(3600 * 1000);
         if (path.isEmpty()) {
             Choose(path);
         } else {

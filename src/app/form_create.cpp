@@ -40,12 +40,11 @@ QFileDialog* MakeFileDialog(QWidget* owner, const char* name) {
 } // namespace
 
 void TPathFindingMainForm::FormCreate() {
-    // 1. The product version, through a reader that lives only for this step.
+    // The product version, through a reader released as soon as it has been read.
     {
         const VersionInfo versionInfo;
         VersionText = versionInfo.Value(QStringLiteral("ProductVersion"));
     }
-    // 2-3.
     PlatformText = QStringLiteral("Linux 64-bit");
     {
         const VersionInfo buildInfo;
@@ -55,33 +54,30 @@ void TPathFindingMainForm::FormCreate() {
             AboutMemo->appendPlainText(line);
         }
     }
-    // 4 and 10. The two file dialogs are made when first used (see PrepareFileDialogs): they
-    // would double the time to the first painted window.
-    // 5-8.
+    // The two file dialogs are made when first used (PrepareFileDialogs): made here, they would
+    // double the time to the first painted window.
     SizeRouteArrays();
     SetDirectionTable();
     UseApriori = true;
     UseLoopElimination = true;
     ClickMode = 1;
-    // 9.
     MazeMapImage->setCursor(Qt::PointingHandCursor);
-    // 11-13.
     SaveBuffer = new QPlainTextEdit(this);
     SaveBuffer->setObjectName(QStringLiteral("SaveBuffer"));
     SaveBuffer->hide();
     FileLines.clear();
     MazeColumns = 32;
     MazeRows = 32;
-    // 14. Qt paints every window through an off-screen buffer already.
-    // 15-17.
+    // Qt paints every window through an off-screen buffer already.
     SetPictureGeometry();
     MakeBlankBitmap();
-    // 18. The catalogue images hold no pictures yet, so both textures come out empty here.
+    // The catalogue images hold no pictures yet, so both textures come out empty here; they
+    // are applied again once the catalogue is loaded.
     MarkerRadius = 20;
     WallTextureIndex = 1;
     PathwayTextureIndex = 1;
     ApplyTextures();
-    // 19-20. The walk's sprite lists.
+    // The walk's sprite lists, decoded through one scratch image.
     const auto loadList = [this](ImageList& list, QSize frameSize, const QStringList& names) {
         list = ImageList(frameSize);
         for (const QString& name : names) {
@@ -92,7 +88,7 @@ void TPathFindingMainForm::FormCreate() {
     loadList(RunnerSprites, QSize(30, 36), FrameNames("MASHIMARO_RUNNING_SMALL", 4));
     loadList(ArrivalSprites, QSize(30, 42), FrameNames("MASHIMARO_SPINNING_SMALL", 9));
     loadList(TargetSprites, QSize(30, 43), FrameNames("CHILI_PEPPER_SPINNING_SMALL", 7));
-    // 21-23. The About page's sprite and its first picture.
+    // The About page's sprite and its first picture.
     AboutTimer->stop();
     loadList(AboutSprites, QSize(80, 96), FrameNames("MASHIMARO_RUNNING", 4));
     {
@@ -101,7 +97,6 @@ void TPathFindingMainForm::FormCreate() {
         MashimaroImage->SetPicture(picture);
     }
     PaintAboutFrame(0);
-    // 24-25.
     WalkerFrame = 0;
     TargetFrame = 0;
     Arrived = 0;
@@ -109,11 +104,10 @@ void TPathFindingMainForm::FormCreate() {
     StepX = MovementSpeed;
     StepY = MovementSpeed;
     RouteIndex = 0;
-    // 26-27.
     NewMaze();
     TargetX = 60;
     TargetY = 60;
-    // 28-29. The texture catalogue, pathways first.
+    // The texture catalogue, pathways first.
     for (TextureKind kind : {TextureKind::Pathway, TextureKind::Wall}) {
         for (int i = 0; i < 9; ++i) {
             CatalogueImages(kind)[i]->SetPicture(LoadTextureResource(TextureNames(kind)[i]));
@@ -124,10 +118,10 @@ void TPathFindingMainForm::FormCreate() {
             image->setCursor(Qt::PointingHandCursor);
         }
     }
-    // 30.
+    // The previews show the textures that the OK below applies.
     ChosenWallImage->SetPicture(WallImages[0]->Picture());
     ChosenPathwayImage->SetPicture(PathwayImages[0]->Picture());
-    // 31-32. Neither change handler runs for these two settings.
+    // The sliders show the settings; neither change handler runs for them.
     {
         const QSignalBlocker blocker(AnimationSpeedTrackBar);
         AnimationSpeedTrackBar->setValue(100 - AnimationTimer->interval());
@@ -136,10 +130,9 @@ void TPathFindingMainForm::FormCreate() {
         const QSignalBlocker blocker(MovementSpeedTrackBar);
         MovementSpeedTrackBar->setValue(MovementSpeed);
     }
-    // 33. Both boxes start unchecked, so their click handlers run.
+    // Both boxes start unchecked, so their click handlers run and write the flags back.
     AprioriCheckBox->setChecked(PathFindingMainForm->UseApriori);
     EliminatePathLoopsCheckBox->setChecked(PathFindingMainForm->UseLoopElimination);
-    // 34-35.
     TexturesOKButtonClick();
     MazePageControl->setCurrentWidget(MazeTabSheet);
 }
