@@ -39,10 +39,13 @@ private:
 
     TPathFindingMainForm& w() { return *window; }
 
+    // A press at picture pixel `at`: the control's own coordinates are smaller by the screen's
+    // scale factor, since the picture keeps its pixel size.
     void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = {}) {
-        QTest::mousePress(w().MazeMapImage, button, modifiers, at);
-        QTest::mouseRelease(w().MazeMapImage, button, modifiers, at);
+        const QPoint logical = (QPointF(at) / w().MazeMapImage->devicePixelRatioF()).toPoint();
+        QTest::mousePress(w().MazeMapImage, button, modifiers, logical);
+        QTest::mouseRelease(w().MazeMapImage, button, modifiers, logical);
     }
 
 private slots:
@@ -86,6 +89,10 @@ private slots:
         QCOMPARE(w().windowTitle(), QStringLiteral("Quendrill"));
         QCOMPARE(PathFindingMainForm, &w());
         QCOMPARE(w().centralWidget()->size(), QSize(634, 444));
+        const int scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                              ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR")
+                              : 1;
+        QCOMPARE(w().MazeMapImage->devicePixelRatioF(), qreal(scale));
         QCOMPARE(w().MazePageControl->currentWidget(), w().MazeTabSheet);
         QCOMPARE(w().PageControl1->currentWidget(), w().PathwayTabSheet);
         QVERIFY(!w().TestingAnimationStartStopButton->isVisible());
@@ -190,7 +197,7 @@ private slots:
         const QImage background = w().MashimaroImage->Picture();
         const QRgb plain = background.pixel(0, 95);
         const auto framePicture = [&](int frame) {
-            QImage expected(80, 96, QImage::Format_RGB32);
+            QImage expected(80, 96, QImage::Format_ARGB32_Premultiplied);
             expected.fill(plain);
             QPainter canvas(&expected);
             w().AboutSprites.Draw(canvas, 0, 0, frame);

@@ -92,8 +92,9 @@ void TPathFindingMainForm::FormCreate() {
     AboutTimer->stop();
     loadList(AboutSprites, QSize(80, 96), FrameNames("MASHIMARO_RUNNING", 4));
     {
-        QImage picture(AboutSprites.FrameSize(), QImage::Format_RGB32);
-        picture.fill(MashimaroImage->palette().window().color());
+        // A new picture is transparent, so the sprite stands on the page's own background.
+        QImage picture(AboutSprites.FrameSize(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
         MashimaroImage->SetPicture(picture);
     }
     PaintAboutFrame(0);

@@ -1,6 +1,10 @@
 #include "widgets/AnchoredPage.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 AnchoredPage::AnchoredPage(QSize designedSize, QWidget* parent)
     : QWidget(parent), designedSize_(designedSize) {
@@ -9,7 +13,12 @@ AnchoredPage::AnchoredPage(QSize designedSize, QWidget* parent)
 
 void AnchoredPage::AddChild(QWidget* child, const QRect& geometry, Anchor anchor) {
     child->setParent(this);
-    placed_.append({child, geometry, anchor});
+    QRect fitted = geometry;
+    // A caption is never cut off: fonts differ from desktop to desktop.
+    if (qobject_cast<QLabel*>(child) != nullptr || qobject_cast<QAbstractButton*>(child) != nullptr) {
+        fitted.setWidth(std::max(geometry.width(), child->sizeHint().width()));
+    }
+    placed_.append({child, fitted, anchor});
     child->setGeometry(GeometryFor(placed_.last()));
 }
 
