@@ -58,9 +58,7 @@ void TPathFindingMainForm::FormCreate() {
     // double the time to the first painted window.
     SizeRouteArrays();
     SetDirectionTable();
-    UseApriori = true;
-    UseLoopElimination = true;
-    ClickMode = 1;
+    SetStartUpOptions();
     MazeMapImage->setCursor(Qt::PointingHandCursor);
     SaveBuffer = new QPlainTextEdit(this);
     SaveBuffer->setObjectName(QStringLiteral("SaveBuffer"));
@@ -98,13 +96,7 @@ void TPathFindingMainForm::FormCreate() {
         MashimaroImage->SetPicture(picture);
     }
     PaintAboutFrame(0);
-    WalkerFrame = 0;
-    TargetFrame = 0;
-    Arrived = 0;
-    MovementSpeed = 4;
-    StepX = MovementSpeed;
-    StepY = MovementSpeed;
-    RouteIndex = 0;
+    SetStartUpWalk();
     NewMaze();
     TargetX = 60;
     TargetY = 60;

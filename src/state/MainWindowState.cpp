@@ -20,6 +20,22 @@ void MainWindowState::SetDirectionTable() {
     DirY = {0, -1, 0, 1};
 }
 
+void MainWindowState::SetStartUpOptions() {
+    UseApriori = true;
+    UseLoopElimination = true;
+    ClickMode = 1;
+}
+
+void MainWindowState::SetStartUpWalk() {
+    WalkerFrame = 0;
+    TargetFrame = 0;
+    Arrived = 0;
+    MovementSpeed = 4;
+    StepX = MovementSpeed;
+    StepY = MovementSpeed;
+    RouteIndex = 0;
+}
+
 void MainWindowState::SetPictureGeometry() {
     MapWidth = 640;
     MapHeight = 480;
@@ -38,21 +54,13 @@ void MainWindowState::StartWithoutWindow(const QImage& wallTexture,
     PlatformText = QStringLiteral("Linux 64-bit");
     SizeRouteArrays();
     SetDirectionTable();
-    UseApriori = true;
-    UseLoopElimination = true;
-    ClickMode = 1;
+    SetStartUpOptions();
     MazeColumns = 32;
     MazeRows = 32;
     SetPictureGeometry();
     MakeBlankBitmap();
     MarkerRadius = 20;
-    WalkerFrame = 0;
-    TargetFrame = 0;
-    Arrived = 0;
-    MovementSpeed = 4;
-    StepX = MovementSpeed;
-    StepY = MovementSpeed;
-    RouteIndex = 0;
+    SetStartUpWalk();
     WallTexture = wallTexture;
     PathwayTexture = pathwayTexture;
     NewMaze();

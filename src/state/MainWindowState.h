@@ -36,6 +36,10 @@ public:
     void SizeRouteArrays();
     // DirX/DirY: left, up, right, down.
     void SetDirectionTable();
+    // Both search options on, map editor mode.
+    void SetStartUpOptions();
+    // Frame counters, the walker's speed and steps, the route index.
+    void SetStartUpWalk();
     // MapWidth, MapHeight, CellSize and the search bounds derived from them.
     void SetPictureGeometry();
     // BlankBitmap: MapWidth x MapHeight, all white.
