@@ -226,8 +226,8 @@ private slots:
         w().AnimationSpeedTrackBar->setValue(99);
         QCOMPARE(w().AnimationTimer->interval(), 1);
         w().MenuQuendrill->trigger();
+        QCOMPARE(answerer->titles, QStringList{"Quendrill"});
         QCOMPARE(answerer->Take(), QStringList{"Please choose the starting position."});
-        QCOMPARE(answerer->titles, QStringList());
         QCOMPARE(w().ClickMode, -1);
 
         Press(CellCentre(1, 1));
@@ -274,6 +274,19 @@ private slots:
         // The start itself as destination: a route of length 0.
         Press(CellCentre(0, 0), Qt::MiddleButton, Qt::ControlModifier);
         QCOMPARE(answerer->Take(), QStringList{"The path length to the destination = 0"});
+        QCOMPARE(w().MazeMapImage->cursor().shape(), Qt::ArrowCursor);
+        // Choosing route finding again: the hand cursor comes only once the message is closed.
+        Qt::CursorShape whileAsking = Qt::BlankCursor;
+        answerer->onMessage = [&](const QString&) { whileAsking = w().MazeMapImage->cursor().shape(); };
+        w().MenuQuendrill->trigger();
+        QCOMPARE(whileAsking, Qt::ArrowCursor);
+        QCOMPARE(w().MazeMapImage->cursor().shape(), Qt::PointingHandCursor);
+        answerer->onMessage = nullptr;
+        answerer->Take();
+        Press(CellCentre(0, 0));
+        answerer->Take();
+        Press(CellCentre(0, 0));
+        answerer->Take();
         // Idle: presses do nothing until a mode is chosen again.
         w().AnimationTimer->stop();
         const QImage idle = w().MazeMapImage->Picture();

@@ -26,6 +26,9 @@ void MessageBoxAnswerer::Poll() {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         texts.append(box->text());
         titles.append(box->windowTitle());
+        if (onMessage) {
+            onMessage(box->text());
+        }
         if (QAbstractButton* button = box->defaultButton()) {
             button->click();
         } else {

@@ -19,6 +19,8 @@ public:
     QStringList texts;
     // Titles of those boxes.
     QStringList titles;
+    // Called with each message while its box is still open.
+    std::function<void(const QString&)> onMessage;
     // Called with each file dialog that opens; by default the dialog is cancelled.
     std::function<void(QDialog*)> fileDialogAnswer;
 
