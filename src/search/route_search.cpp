@@ -1,7 +1,7 @@
 #include "state/MainWindowState.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 void MainWindowState::FindRoute() {
@@ -47,12 +47,14 @@ void MainWindowState::SearchFrom(qint32 column, qint32 row) {
     // takes the last of equal distances, so ties go to the higher direction index.
     int order[4] = {0, 1, 2, 3};
     if (UseApriori) {
+        // Squared distances put the moves in the same order as the distances, ties included,
+        // without a square root. In double, since a destination far outside the window would
+        // overflow a 32-bit square; every grid coordinate's square is exact there.
         double distance[4];
         for (int i = 0; i < 4; ++i) {
-            // In double: a destination far outside the window would overflow a 32-bit square.
             const double dx = double(column) + DirX[i] - TargetColumn;
             const double dy = double(row) + DirY[i] - TargetRow;
-            distance[i] = std::sqrt(dx * dx + dy * dy);
+            distance[i] = dx * dx + dy * dy;
         }
         bool chosen[4] = {false, false, false, false};
         for (int& pick : order) {
@@ -95,13 +97,11 @@ void MainWindowState::SearchFrom(qint32 column, qint32 row) {
 }
 
 void MainWindowState::EliminateLoops() {
-    auto neighbours = [this](int a, int b) {
-        for (int d = 0; d < 4; ++d) {
-            if (RouteX[a] + DirX[d] == RouteX[b] && RouteY[a] + DirY[d] == RouteY[b]) {
-                return true;
-            }
-        }
-        return false;
+    // Entry k is a neighbour of entry j when the two lie one cell apart. Consecutive entries are
+    // one step apart, so if entry k lies d cells from entry j, the next d - 2 entries lie more
+    // than one cell from it: the scan for the nearest later neighbour skips them.
+    const auto distance = [this](int j, int k) {
+        return std::abs(RouteX[k] - RouteX[j]) + std::abs(RouteY[k] - RouteY[j]);
     };
 
     qint32 lengthBefore;
@@ -112,11 +112,13 @@ void MainWindowState::EliminateLoops() {
             ScratchX[n] = RouteX[j];
             ScratchY[n] = RouteY[j];
             int cut = j + 1; // without a cut the next entry follows
-            for (int k = j + 2; k <= RouteLength; ++k) {
-                if (neighbours(j, k)) {
+            for (int k = j + 2; k <= RouteLength;) {
+                const qint32 apart = distance(j, k);
+                if (apart == 1) {
                     cut = k;
                     break;
                 }
+                k += std::max(1, apart - 1);
             }
             j = cut;
         }
