@@ -127,9 +127,9 @@ Rgb shade(const Prepared& p, const Vec3& q) {
     const Rgb factor{s.r + (1 - s.r) * lit, s.g + (1 - s.g) * lit, s.b + (1 - s.b) * lit};
     Rgb out = mul(colour, factor);
     if (e.material.specular > 0) {
-        const double spec =
+        const double specular =
             e.material.specular * std::pow(std::max(0.0, dot(n, kHalf)), e.material.shininess);
-        out = mix(out, Rgb{255, 255, 255}, clamp01(spec));
+        out = mix(out, Rgb{255, 255, 255}, clamp01(specular));
     }
     return out;
 }
