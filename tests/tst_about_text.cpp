@@ -8,9 +8,8 @@ class AboutTextTest : public QObject {
     Q_OBJECT
 private slots:
     void tenLinesInOrder() {
-        const QStringList lines =
-            AboutLines(QStringLiteral("2.0"), QStringLiteral("Linux 64-bit"),
-                       QStringLiteral("2024/08/13"), 6, 51);
+        const QStringList lines = AboutLines(QStringLiteral("2.0"), QStringLiteral("Linux 64-bit"),
+                                             QStringLiteral("2024/08/13"), 6, 51);
         const QStringList expected = {
             "Quendrill v. 2.0",
             "",

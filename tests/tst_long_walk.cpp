@@ -65,14 +65,17 @@ private slots:
 
         // Walking 3 legs at 3 ticks each, then arrived; the index wraps 16382 - 3 ticks later.
         QTimer* timer = window.AnimationTimer;
-        QVERIFY(RunUntil(timer, [&] { return window.Arrived == 1 && window.RouteIndex > 1000; }, 20));
+        QVERIFY(RunUntil(
+            timer, [&] { return window.Arrived == 1 && window.RouteIndex > 1000; }, 20));
         const long settled = ResidentKiB();
         QCOMPARE(window.WalkerX, 90);
         // After the wrap the legs are set up again from the start: each moves one step from
         // where the walker stands and ends at once, since it is already past the leg's end.
-        QVERIFY(RunUntil(timer, [&] { return window.RouteIndex < 3 && window.WalkerX > 90; }, 120));
+        QVERIFY(RunUntil(
+            timer, [&] { return window.RouteIndex < 3 && window.WalkerX > 90; }, 120));
         QCOMPARE(window.Arrived, 1);
-        QVERIFY(RunUntil(timer, [&] { return window.RouteIndex > 3; }, 5));
+        QVERIFY(RunUntil(
+            timer, [&] { return window.RouteIndex > 3; }, 5));
         QCOMPARE(window.WalkerX, 120);
         QCOMPARE(window.WalkerY, 0);
         window.AnimationTimer->stop();

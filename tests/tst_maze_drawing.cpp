@@ -23,7 +23,9 @@ struct DrawingState : MainWindowState {
     void ShowMazeBitmap() override { ++shown; }
 };
 
-QColor At(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+QColor At(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
 
 // The picture drawn the plain way: every cell of the grid, clipped by the painter.
 QImage DrawEveryCell(const MainWindowState& state) {

@@ -7,12 +7,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
-#include <QPainter>
 #include <QTimer>
 
 #include <memory>
@@ -23,11 +23,17 @@ QImage Cell(const QImage& picture, int column, int row) {
     return picture.copy(column * 30, row * 30, 30, 30);
 }
 
-QImage Texture(const char* name) { return LoadTextureResource(QString::fromLatin1(name)); }
+QImage Texture(const char* name) {
+    return LoadTextureResource(QString::fromLatin1(name));
+}
 
-QPoint CellCentre(int column, int row) { return {column * 30 + 15, row * 30 + 15}; }
+QPoint CellCentre(int column, int row) {
+    return {column * 30 + 15, row * 30 + 15};
+}
 
-bool IsRouteRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
+bool IsRouteRed(QRgb pixel) {
+    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+}
 
 } // namespace
 
@@ -62,19 +68,52 @@ private slots:
 
     void everyComponentCarriesItsName_data() {
         QTest::addColumn<QString>("name");
-        const char* names[] = {
-            "MazePageControl", "MazeTabSheet", "SettingsTabSheet", "TexturesTabSheet",
-            "AboutTabSheet", "MazeMapImage", "TestingAnimationStartStopButton",
-            "AprioriCheckBox", "EliminatePathLoopsCheckBox", "MovementSpeedLabel",
-            "MovementSpeedTrackBar", "MinLabel", "AnimationSpeedLabel", "MaxLabel",
-            "AnimationSpeedTrackBar", "PageControl1", "WallTabSheet", "PathwayTabSheet",
-            "Wall_1_Image", "Wall_9_Image", "Pathway_1_Image", "Pathway_9_Image",
-            "PathwayTextureLabel", "WallTextureLabel", "ChosenPathwayImage", "ChosenWallImage",
-            "TexturesOKButton", "AboutMemo", "MashimaroImage", "AnimationTimer", "AboutTimer",
-            "SaveBuffer", "MainMenu1", "MenuFile", "MenuNew",
-            "MenuOpen", "MenuSave", "MenuExit", "MenuMode", "MenuQuendrill", "MenuMapEditor",
-            "MenuOptions", "MenuProgramSettings", "MenuTextureSettings", "MenuHelp",
-            "MenuAboutProgram"};
+        const char* names[] = {"MazePageControl",
+                               "MazeTabSheet",
+                               "SettingsTabSheet",
+                               "TexturesTabSheet",
+                               "AboutTabSheet",
+                               "MazeMapImage",
+                               "TestingAnimationStartStopButton",
+                               "AprioriCheckBox",
+                               "EliminatePathLoopsCheckBox",
+                               "MovementSpeedLabel",
+                               "MovementSpeedTrackBar",
+                               "MinLabel",
+                               "AnimationSpeedLabel",
+                               "MaxLabel",
+                               "AnimationSpeedTrackBar",
+                               "PageControl1",
+                               "WallTabSheet",
+                               "PathwayTabSheet",
+                               "Wall_1_Image",
+                               "Wall_9_Image",
+                               "Pathway_1_Image",
+                               "Pathway_9_Image",
+                               "PathwayTextureLabel",
+                               "WallTextureLabel",
+                               "ChosenPathwayImage",
+                               "ChosenWallImage",
+                               "TexturesOKButton",
+                               "AboutMemo",
+                               "MashimaroImage",
+                               "AnimationTimer",
+                               "AboutTimer",
+                               "SaveBuffer",
+                               "MainMenu1",
+                               "MenuFile",
+                               "MenuNew",
+                               "MenuOpen",
+                               "MenuSave",
+                               "MenuExit",
+                               "MenuMode",
+                               "MenuQuendrill",
+                               "MenuMapEditor",
+                               "MenuOptions",
+                               "MenuProgramSettings",
+                               "MenuTextureSettings",
+                               "MenuHelp",
+                               "MenuAboutProgram"};
         for (const char* name : names) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
@@ -259,8 +298,8 @@ private slots:
         w().MenuQuendrill->trigger();
         answerer->Take();
         const QImage before = w().MazeMapImage->Picture();
-        Press(CellCentre(5, 5));         // a wall
-        Press({33 * 30, 10});            // outside the grid
+        Press(CellCentre(5, 5)); // a wall
+        Press({33 * 30, 10});    // outside the grid
         QCOMPARE(w().ClickMode, -1);
         QCOMPARE(w().MazeMapImage->Picture(), before);
         Press(CellCentre(0, 0));
@@ -277,7 +316,9 @@ private slots:
         QCOMPARE(w().MazeMapImage->cursor().shape(), Qt::ArrowCursor);
         // Choosing route finding again: the hand cursor comes only once the message is closed.
         Qt::CursorShape whileAsking = Qt::BlankCursor;
-        answerer->onMessage = [&](const QString&) { whileAsking = w().MazeMapImage->cursor().shape(); };
+        answerer->onMessage = [&](const QString&) {
+            whileAsking = w().MazeMapImage->cursor().shape();
+        };
         w().MenuQuendrill->trigger();
         QCOMPARE(whileAsking, Qt::ArrowCursor);
         QCOMPARE(w().MazeMapImage->cursor().shape(), Qt::PointingHandCursor);

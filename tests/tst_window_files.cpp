@@ -20,7 +20,9 @@ QImage Cell(const QImage& picture, int column, int row) {
     return picture.copy(column * 30, row * 30, 30, 30);
 }
 
-QImage Texture(const char* name) { return LoadTextureResource(QString::fromLatin1(name)); }
+QImage Texture(const char* name) {
+    return LoadTextureResource(QString::fromLatin1(name));
+}
 
 QString Fixture(const char* name) {
     return QStringLiteral(QUENDRILL_TEST_DATA "/maze_files/") + QString::fromLatin1(name);
@@ -157,8 +159,9 @@ private slots:
         WriteAll(InFolder("bad.txt"), "3,2,\n0,1,0\n1,x,1,\n");
         w().Maze[2][0] = 7; // the cell of the missing comma keeps what it held
         Open(InFolder("bad.txt"));
-        QCOMPARE(answerer->Take(), (QStringList{"Error reading MAZE file.", "Error reading MAZE file.",
-                                               "Please choose the starting position."}));
+        QCOMPARE(answerer->Take(),
+                 (QStringList{"Error reading MAZE file.", "Error reading MAZE file.",
+                              "Please choose the starting position."}));
         QCOMPARE(w().Maze[1][0], 1);
         QCOMPARE(w().Maze[2][0], 7);
         QCOMPARE(w().Maze[0][1], 1);
@@ -173,10 +176,11 @@ private slots:
             << QByteArray("3,3,\n0,0,0,\n0,0,0,\n")
             << "Error: maze file is corrupted. Number of the rows does not match Y size of the "
                "maze.";
-        QTest::newRow("final empty line") << QByteArray("3,2,\n0,1,0,\n0,0,1,\n\n")
-                                          << "Error: maze file is corrupted.";
+        QTest::newRow("final empty line")
+            << QByteArray("3,2,\n0,1,0,\n0,0,1,\n\n") << "Error: maze file is corrupted.";
         QTest::newRow("empty file") << QByteArray() << "empty";
-        QTest::newRow("invalid header") << QByteArray("12a,2,\n") << "\"12a\" is not a valid integer";
+        QTest::newRow("invalid header")
+            << QByteArray("12a,2,\n") << "\"12a\" is not a valid integer";
         QTest::newRow("missing row count") << QByteArray("3,\n") << "\"\" is not a valid integer";
         QTest::newRow("negative size") << QByteArray("-3,2,\n0,\n0,\n") << "-3";
         QTest::newRow("too large") << QByteArray("5000,5000,\n") << "16777216";

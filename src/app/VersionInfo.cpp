@@ -16,8 +16,7 @@ QString VersionInfo::Value(const QString& key) const {
     const QString group = key.contains(u'/') ? key : QStringLiteral("Version/") + key;
     const QVariant value = settings.value(group);
     if (!value.isValid()) {
-        throw std::runtime_error("The version information has no \"" + key.toStdString() +
-                                 "\".");
+        throw std::runtime_error("The version information has no \"" + key.toStdString() + "\".");
     }
     return value.toString();
 }

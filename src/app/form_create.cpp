@@ -152,7 +152,9 @@ void TPathFindingMainForm::FormClose() {
     AnimationTimer->stop();
 }
 
-void TPathFindingMainForm::MenuExitClick() { close(); }
+void TPathFindingMainForm::MenuExitClick() {
+    close();
+}
 
 void TPathFindingMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -166,8 +168,14 @@ void TPathFindingMainForm::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void TPathFindingMainForm::ShowMessage(const QString& text) { ::ShowMessage(this, text); }
+void TPathFindingMainForm::ShowMessage(const QString& text) {
+    ::ShowMessage(this, text);
+}
 
-void TPathFindingMainForm::RequestTermination() { QApplication::exit(1); }
+void TPathFindingMainForm::RequestTermination() {
+    QApplication::exit(1);
+}
 
-void TPathFindingMainForm::ShowMazeBitmap() { MazeMapImage->SetPicture(MazeBitmap); }
+void TPathFindingMainForm::ShowMazeBitmap() {
+    MazeMapImage->SetPicture(MazeBitmap);
+}

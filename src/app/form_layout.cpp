@@ -88,10 +88,9 @@ void TPathFindingMainForm::BuildLayout() {
 
     MazeMapImage = MazeTabSheet->Place(Named(new ImageControl, "MazeMapImage"),
                                        QRect(0, 0, 626, 416), Anchor::Client);
-    TestingAnimationStartStopButton =
-        MazeTabSheet->Place(Named(new QPushButton(QStringLiteral("Start")),
-                                  "TestingAnimationStartStopButton"),
-                            QRect(456, 16, 88, 32));
+    TestingAnimationStartStopButton = MazeTabSheet->Place(
+        Named(new QPushButton(QStringLiteral("Start")), "TestingAnimationStartStopButton"),
+        QRect(456, 16, 88, 32));
     TestingAnimationStartStopButton->setVisible(false);
 
     BuildSettingsTab();
@@ -146,12 +145,12 @@ void TPathFindingMainForm::BuildSettingsTab() {
                                      QRect(112, 93, 92, 15), Anchor::LeftBottom);
     MovementSpeedTrackBar = page->Place(MakeSlider("MovementSpeedTrackBar", 1, 10, 1, 1),
                                         QRect(8, 109, 281, 25), Anchor::LeftBottom);
-    MinLabel = page->Place(MakeLabel("MinLabel", "Min"), QRect(16, 141, 21, 15),
-                           Anchor::LeftBottom);
+    MinLabel =
+        page->Place(MakeLabel("MinLabel", "Min"), QRect(16, 141, 21, 15), Anchor::LeftBottom);
     AnimationSpeedLabel = page->Place(MakeLabel("AnimationSpeedLabel", "Animation speed"),
                                       QRect(112, 141, 90, 15), Anchor::LeftBottom);
-    MaxLabel = page->Place(MakeLabel("MaxLabel", "Max"), QRect(256, 141, 22, 15),
-                           Anchor::LeftBottom);
+    MaxLabel =
+        page->Place(MakeLabel("MaxLabel", "Max"), QRect(256, 141, 22, 15), Anchor::LeftBottom);
     AnimationSpeedTrackBar = page->Place(MakeSlider("AnimationSpeedTrackBar", 0, 99, 0, 10),
                                          QRect(8, 157, 281, 25), Anchor::LeftBottom);
     SetTabOrder({AnimationSpeedTrackBar, MovementSpeedTrackBar, AprioriCheckBox,
@@ -173,7 +172,8 @@ void TPathFindingMainForm::BuildTexturesTab() {
         const char* prefix = kind == TextureKind::Wall ? "Wall" : "Pathway";
         for (int i = 0; i < 9; ++i) {
             auto* image = new ImageControl;
-            image->setObjectName(QStringLiteral("%1_%2_Image").arg(QLatin1String(prefix)).arg(i + 1));
+            image->setObjectName(
+                QStringLiteral("%1_%2_Image").arg(QLatin1String(prefix)).arg(i + 1));
             CatalogueImages(kind)[i] =
                 sheet->Place(image, QRect(Lefts[i % 3], Tops[i / 3], 30, 30));
         }
@@ -187,20 +187,19 @@ void TPathFindingMainForm::BuildTexturesTab() {
                                      QRect(40, 233, 30, 30), Anchor::LeftBottom);
     ChosenWallImage = page->Place(Named(new ImageControl, "ChosenWallImage"),
                                   QRect(152, 233, 30, 30), Anchor::LeftBottom);
-    TexturesOKButton =
-        page->Place(Named(new QPushButton(QStringLiteral("OK")), "TexturesOKButton"),
-                    QRect(136, 284, 65, 33), Anchor::LeftBottom);
+    TexturesOKButton = page->Place(Named(new QPushButton(QStringLiteral("OK")), "TexturesOKButton"),
+                                   QRect(136, 284, 65, 33), Anchor::LeftBottom);
     SetTabOrder({TexturesOKButton, PageControl1});
 }
 
 void TPathFindingMainForm::BuildAboutTab() {
-    AboutMemo = AboutTabSheet->Place(Named(new QPlainTextEdit, "AboutMemo"),
-                                     QRect(0, 0, 626, 208), Anchor::Top);
+    AboutMemo = AboutTabSheet->Place(Named(new QPlainTextEdit, "AboutMemo"), QRect(0, 0, 626, 208),
+                                     Anchor::Top);
     AboutMemo->setPlainText(QStringLiteral("AboutMemo"));
     AboutMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     AboutMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    MashimaroImage = AboutTabSheet->Place(Named(new ImageControl, "MashimaroImage"),
-                                          QRect(0, 216, 80, 96));
+    MashimaroImage =
+        AboutTabSheet->Place(Named(new ImageControl, "MashimaroImage"), QRect(0, 216, 80, 96));
 }
 
 void TPathFindingMainForm::ConnectEvents() {

@@ -39,9 +39,9 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 
 // A row value that did not convert; the rest of its line was skipped.
 struct BadValue {
-    int line = 0;         // line number in the file, from 1 (the header is line 1)
-    int value = 0;        // which value of the row, from 1
-    std::string text;     // the text that did not convert
+    int line = 0;              // line number in the file, from 1 (the header is line 1)
+    int value = 0;             // which value of the row, from 1
+    std::string text;          // the text that did not convert
     bool missingComma = false; // the value had no comma after it, so it was read as empty text
 };
 
@@ -51,10 +51,10 @@ struct ReadResult {
         RowCountMismatch, // the number of lines is not rows + 1: nothing may be taken
     };
     Outcome outcome = Outcome::Accepted;
-    int columns = 0;       // the header's numbers
+    int columns = 0; // the header's numbers
     int rows = 0;
-    int lineCount = 0;     // lines in the file
-    Grid grid;             // Accepted: the current grid re-sized and filled from the file
+    int lineCount = 0;               // lines in the file
+    Grid grid;                       // Accepted: the current grid re-sized and filled from the file
     std::vector<BadValue> badValues; // one per line that had a bad value, in line order
 };
 

@@ -13,7 +13,9 @@ void TPathFindingMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardMo
     }
     const qint32 column = x / CellSize;
     const qint32 row = y / CellSize;
-    const auto isFree = [this](qint32 c, qint32 r) { return Maze.Contains(c, r) && Maze[c][r] == 0; };
+    const auto isFree = [this](qint32 c, qint32 r) {
+        return Maze.Contains(c, r) && Maze[c][r] == 0;
+    };
 
     switch (ClickMode) {
     case 1: // map editor

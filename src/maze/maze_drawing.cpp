@@ -10,7 +10,8 @@ void MainWindowState::DrawMaze() {
         QPainter canvas(&MazeBitmap);
         // Cells wholly outside the picture would be clipped away entirely, so they are skipped;
         // the picture is the same and the cost follows the picture, not the grid.
-        const int visibleColumns = std::min(MazeColumns, (MazeBitmap.width() + CellSize - 1) / CellSize);
+        const int visibleColumns =
+            std::min(MazeColumns, (MazeBitmap.width() + CellSize - 1) / CellSize);
         const int visibleRows = std::min(MazeRows, (MazeBitmap.height() + CellSize - 1) / CellSize);
         for (int r = 0; r < visibleRows; ++r) {
             for (int c = 0; c < visibleColumns; ++c) {

@@ -16,8 +16,8 @@ QStringList AboutLines(const QString& version, const QString& platform, const QS
         QStringLiteral("For latest version and more information please visit:"),
         QString::fromLatin1(QuendrillWebAddress),
         QString(),
-        QStringLiteral("Quendrill compiled for ") + platform + QStringLiteral(", compilation date: ") +
-            buildDate + QStringLiteral(", time: ") + twoDigits(buildHour) + QStringLiteral(":") +
-            twoDigits(buildMinute),
+        QStringLiteral("Quendrill compiled for ") + platform +
+            QStringLiteral(", compilation date: ") + buildDate + QStringLiteral(", time: ") +
+            twoDigits(buildHour) + QStringLiteral(":") + twoDigits(buildMinute),
     };
 }

@@ -22,7 +22,6 @@ void TPathFindingMainForm::TestingAnimationStartStopButtonClick() {
     } else {
         AnimationTimer->start();
     }
-    TestingAnimationStartStopButton->setText(AnimationTimer->isActive()
-                                                 ? QStringLiteral("Stop")
-                                                 : QStringLiteral("Continue"));
+    TestingAnimationStartStopButton->setText(
+        AnimationTimer->isActive() ? QStringLiteral("Stop") : QStringLiteral("Continue"));
 }

@@ -82,8 +82,8 @@ void MainWindowState::SearchFrom(qint32 column, qint32 row) {
         }
         ++RouteIndex;
         if (RouteIndex == RouteCapacity - 1) {
-            ShowMessage(QStringLiteral(
-                "Error: path length exceeded 16384 (size of the memory array)."));
+            ShowMessage(
+                QStringLiteral("Error: path length exceeded 16384 (size of the memory array)."));
             RequestTermination();
         }
         RouteX[RouteIndex] = nextColumn;

@@ -22,7 +22,8 @@ void Grid::Resize(int columns, int rows) {
     if (columns == columns_ && rows == rows_) {
         return;
     }
-    std::vector<qint32, LargeBlockAllocator<qint32>> resized(std::size_t(columns) * std::size_t(rows), 0);
+    std::vector<qint32, LargeBlockAllocator<qint32>> resized(
+        std::size_t(columns) * std::size_t(rows), 0);
     const int keptColumns = std::min(columns, columns_);
     const int keptRows = std::min(rows, rows_);
     for (int r = 0; r < keptRows; ++r) {
@@ -33,7 +34,9 @@ void Grid::Resize(int columns, int rows) {
     rows_ = rows;
 }
 
-void Grid::Clear() { std::fill(cells_.begin(), cells_.end(), 0); }
+void Grid::Clear() {
+    std::fill(cells_.begin(), cells_.end(), 0);
+}
 
 void Grid::CopyFrom(const Grid& other) {
     columns_ = other.columns_;

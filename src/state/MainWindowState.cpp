@@ -49,8 +49,7 @@ void MainWindowState::MakeBlankBitmap() {
     BlankBitmap.fill(QColor(255, 255, 255));
 }
 
-void MainWindowState::StartWithoutWindow(const QImage& wallTexture,
-                                         const QImage& pathwayTexture) {
+void MainWindowState::StartWithoutWindow(const QImage& wallTexture, const QImage& pathwayTexture) {
     PlatformText = QStringLiteral("Linux 64-bit");
     SizeRouteArrays();
     SetDirectionTable();

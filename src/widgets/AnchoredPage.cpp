@@ -15,7 +15,8 @@ void AnchoredPage::AddChild(QWidget* child, const QRect& geometry, Anchor anchor
     child->setParent(this);
     QRect fitted = geometry;
     // A caption is never cut off: fonts differ from desktop to desktop.
-    if (qobject_cast<QLabel*>(child) != nullptr || qobject_cast<QAbstractButton*>(child) != nullptr) {
+    if (qobject_cast<QLabel*>(child) != nullptr ||
+        qobject_cast<QAbstractButton*>(child) != nullptr) {
         fitted.setWidth(std::max(geometry.width(), child->sizeHint().width()));
     }
     placed_.append({child, fitted, anchor});

@@ -9,8 +9,7 @@
 #include <cmath>
 #include <cstring>
 
-ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
-}
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
 
 void ImageControl::SetPicture(const QImage& picture) {
     picture_ = picture;
