@@ -1,26 +1,21 @@
-// quendrill-load-maze FILE: loads a maze file the way the program's Load does (read the whole
-// file, parse it against the grid in use, swap the new grid in) and prints the maze's size. Run
-// as a whole process by bench_maze_load.sh, against `wc -l` on the same file.
+// quendrill-load-maze FILE: loads a maze file the way File > Open does (read the whole file,
+// parse it against the maze in use, swap the new maze in) and prints the maze's size. Run as a
+// whole process by bench_maze_load.sh, against `wc -l` on the same file.
 #include "maze/MazeFile.h"
+#include "state/MainWindowState.h"
 
 #include <cstdio>
 #include <utility>
-
-namespace {
-
-// Stands in for the window state: the grid the loaded maze replaces.
-struct MazeHolder {
-    Grid Maze{32, 32};
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: quendrill-load-maze FILE\n");
         return 2;
     }
-    MazeHolder holder;
+    // The maze the window starts with, which the loaded one replaces.
+    MainWindowState holder;
+    holder.Maze.Resize(32, 32);
+    holder.SearchGrid.Resize(32, 32);
     try {
         const QByteArray bytes = MazeFile::ReadFileBytes(QString::fromLocal8Bit(argv[1]));
         MazeFile::ReadResult result = MazeFile::Read(bytes, holder.Maze);
@@ -29,7 +24,7 @@ int main(int argc, char** argv) {
                          result.rows);
             return 1;
         }
-        holder.Maze = std::move(result.grid);
+        holder.TakeLoadedMaze(std::move(result.grid));
         std::printf("%d x %d, %zu bad values\n", holder.Maze.Columns(), holder.Maze.Rows(),
                     result.badValues.size());
     } catch (const MazeFile::Error& e) {

@@ -90,12 +90,7 @@ public:
         StartWithoutWindow(wall, pathway);
     }
     void Open(const Grid& grid) {
-        Grid searchGrid = SearchGrid;
-        searchGrid.Resize(grid.Columns(), grid.Rows());
-        MazeColumns = grid.Columns();
-        MazeRows = grid.Rows();
-        Maze = grid;
-        SearchGrid = std::move(searchGrid);
+        TakeLoadedMaze(grid);
         DrawMaze();
     }
     void Search(QPoint from, QPoint to, bool apriori, bool loopElimination) {

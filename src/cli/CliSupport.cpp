@@ -139,12 +139,7 @@ CliState::CliState(const QImage& wallTexture, const QImage& pathwayTexture) {
 }
 
 void CliState::TakeMaze(Grid grid) {
-    Grid searchGrid = SearchGrid;
-    searchGrid.Resize(grid.Columns(), grid.Rows());
-    MazeColumns = grid.Columns();
-    MazeRows = grid.Rows();
-    Maze = std::move(grid);
-    SearchGrid = std::move(searchGrid);
+    TakeLoadedMaze(std::move(grid));
     DrawMaze();
 }
 

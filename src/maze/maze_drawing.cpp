@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 void MainWindowState::DrawMaze() {
     MazeBitmap = BlankBitmap.copy();
@@ -29,4 +30,14 @@ void MainWindowState::NewMaze() {
     Maze.Clear();
     SearchGrid.Clear();
     DrawMaze();
+}
+
+void MainWindowState::TakeLoadedMaze(Grid maze) {
+    // The search grid keeps its cells where it can; the search copies Maze into it anyway.
+    Grid searchGrid = SearchGrid;
+    searchGrid.Resize(maze.Columns(), maze.Rows());
+    MazeColumns = maze.Columns();
+    MazeRows = maze.Rows();
+    Maze = std::move(maze);
+    SearchGrid = std::move(searchGrid);
 }

@@ -69,12 +69,7 @@ void TPathFindingMainForm::MenuOpenClick() {
         ShowMessage(QStringLiteral("Error reading MAZE file."));
     }
 
-    Grid searchGrid = SearchGrid;
-    searchGrid.Resize(file.columns, file.rows);
-    MazeColumns = file.columns;
-    MazeRows = file.rows;
-    Maze = std::move(file.grid);
-    SearchGrid = std::move(searchGrid);
+    TakeLoadedMaze(std::move(file.grid));
 
     DrawMaze();
     MenuQuendrillClick();

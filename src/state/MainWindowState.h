@@ -54,6 +54,9 @@ public:
     void DrawMaze();
     // Clears both grids at their present size and draws the maze.
     void NewMaze();
+    // Makes `maze` the maze, with its size and a search grid of its shape. Nothing changes if
+    // the search grid cannot be had; the picture is left to the caller.
+    void TakeLoadedMaze(Grid maze);
 
     // --- The route search (search/) ---
 
