@@ -1,6 +1,6 @@
 #include "app/ImageResources.h"
 #include "app/TPathFindingMainForm.h"
-#include "support/MessageBoxAnswerer.h"
+#include "support/WindowTestCase.h"
 #include "widgets/AnchoredPage.h"
 #include "widgets/ImageControl.h"
 
@@ -37,14 +37,9 @@ bool IsRouteRed(QRgb pixel) {
 
 } // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public WindowTestCase {
     Q_OBJECT
 private:
-    std::unique_ptr<MessageBoxAnswerer> answerer;
-    std::unique_ptr<TPathFindingMainForm> window;
-
-    TPathFindingMainForm& w() { return *window; }
-
     // A press at picture pixel `at`: the control's own coordinates are smaller by the screen's
     // scale factor, since the picture keeps its pixel size.
     void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton,
@@ -55,17 +50,6 @@ private:
     }
 
 private slots:
-    void init() {
-        answerer = std::make_unique<MessageBoxAnswerer>();
-        window = std::make_unique<TPathFindingMainForm>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void cleanup() {
-        window.reset();
-        answerer.reset();
-    }
-
     void everyComponentCarriesItsName_data() {
         QTest::addColumn<QString>("name");
         const char* names[] = {"MazePageControl",

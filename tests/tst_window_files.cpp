@@ -1,6 +1,6 @@
 #include "app/ImageResources.h"
 #include "app/TPathFindingMainForm.h"
-#include "support/MessageBoxAnswerer.h"
+#include "support/WindowTestCase.h"
 #include "widgets/ImageControl.h"
 
 #include <QAction>
@@ -69,14 +69,10 @@ struct Snapshot {
 
 } // namespace
 
-class WindowFilesTest : public QObject {
+class WindowFilesTest : public WindowTestCase {
     Q_OBJECT
 private:
-    std::unique_ptr<MessageBoxAnswerer> answerer;
-    std::unique_ptr<TPathFindingMainForm> window;
     QTemporaryDir folder;
-
-    TPathFindingMainForm& w() { return *window; }
 
     // The next file dialog chooses `path` as a user would: the folder, then the name typed in
     // and accepted. An empty path cancels the dialog.
@@ -113,17 +109,6 @@ private:
     QString InFolder(const char* name) { return folder.filePath(QString::fromLatin1(name)); }
 
 private slots:
-    void init() {
-        answerer = std::make_unique<MessageBoxAnswerer>();
-        window = std::make_unique<TPathFindingMainForm>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void cleanup() {
-        window.reset();
-        answerer.reset();
-    }
-
     void dialogsCarryTheMazeFilter() {
         Choose(QString());
         w().MenuOpen->trigger();

@@ -1,0 +1,16 @@
+#include "support/WindowTestCase.h"
+
+#include <QTest>
+
+void WindowTestCase::init() {
+    answerer = std::make_unique<MessageBoxAnswerer>();
+    window = std::make_unique<TPathFindingMainForm>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void WindowTestCase::cleanup() {
+    // The window goes first: its dialogs may still want an answer while it closes.
+    window.reset();
+    answerer.reset();
+}
