@@ -1,6 +1,6 @@
 #include "app/Application.h"
 #include "app/ErrorReport.h"
-#include "app/ImageResources.h"
+#include "state/ImageResources.h"
 #include "app/TPathFindingMainForm.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "app/TPathFindingMainForm.h"
 
 #include "app/ErrorReport.h"
-#include "app/ImageResources.h"
-#include "app/VersionInfo.h"
+#include "state/ImageResources.h"
+#include "presentation/VersionInfo.h"
 #include "presentation/AboutText.h"
 #include "widgets/AnchoredPage.h"
 #include "widgets/ImageControl.h"

@@ -1,4 +1,4 @@
-#include "app/ImageResources.h"
+#include "state/ImageResources.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "maze/TextureCatalogue.h"
