@@ -760,6 +760,93 @@ private slots:
         QVERIFY(S_ISFIFO(info.st_mode));
     }
 
+    // --- floods, output errors, hostile bytes ---
+
+    // Every bad line is named, as found; the summary says what the window shows: ten boxes and
+    // one that counts the rest.
+    void checkUnderAFloodSaysWhatTheWindowShows() {
+        QByteArray file("2,25,\n");
+        for (int r = 0; r < 25; ++r) {
+            file += "0,x,\n";
+        }
+        const QString path = WriteText(QStringLiteral("flood.txt"), file);
+        const Run run = RunCli({QStringLiteral("check"), path});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QStringList expected;
+        for (int line = 2; line <= 26; ++line) {
+            expected << QStringLiteral("%1:%2: value 2 (\"x\") is not a valid integer")
+                            .arg(path)
+                            .arg(line);
+        }
+        expected << path + QStringLiteral(": the window loads it as 2 x 25, 0 walls, showing "
+                                          "\"Error reading MAZE file.\" 10 times, then \"Error "
+                                          "reading MAZE file. 15 more lines could not be read.\"");
+        QCOMPARE(Lines(run.err), expected);
+    }
+
+    // Output that cannot be written is reported once and ends with exit 1.
+    void aFailedWriteToStandardOutputExits1_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("check") << QStringList{"check", DataDir + "example_lf.txt"};
+        QTest::newRow("solve as JSON") << QStringList{
+            "solve", DataDir + "example_lf.txt", "--from", "0,0", "--to", "0,1", "--format",
+            "json"};
+    }
+
+    void aFailedWriteToStandardOutputExits1() {
+        QFETCH(QStringList, arguments);
+        if (!QFileInfo::exists(QStringLiteral("/dev/full"))) {
+            QSKIP("needs /dev/full");
+        }
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(QUENDRILL_MAZE_BIN), arguments);
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(Lines(err), QStringList{"quendrill-maze: cannot write to standard output: " +
+                                         QString::fromLocal8Bit(std::strerror(ENOSPC))});
+    }
+
+    // Bytes of a header reach the terminal escaped: no escape sequence, bell or NUL of the file.
+    void checkEscapesTheHeader() {
+        const QString path = WriteText(QStringLiteral("hostile.txt"),
+                                       QByteArray("\x1b]0;title\x07\x1b[2J\0,2,\n", 16));
+        const Run run = RunCli({QStringLiteral("check"), path});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(
+            Lines(run.err),
+            QStringList{path + ": \"\\x1b]0;title\\x07\\x1b[2J\\x00\" is not a valid integer."});
+    }
+
+    // A file name that is not UTF-8 cannot be passed on unchanged, so it is refused.
+    void argumentsThatAreNotUtf8AreRefused_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("generate") << "generate -o";
+        QTest::newRow("check") << "check";
+    }
+
+    void argumentsThatAreNotUtf8AreRefused() {
+        QFETCH(QString, command);
+        QDir folder(dir_.filePath(QStringLiteral("names_") + QTest::currentDataTag()));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        // The shell passes the bytes on as they are; QProcess would take them as text.
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("exec \"$0\" %1 \"$(printf 'maze\\377.txt')\"").arg(command),
+                       QStringLiteral(QUENDRILL_MAZE_BIN)});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QStringLiteral("quendrill-maze: the argument \"maze\\xff.txt\" is not valid "
+                                "UTF-8; file names and other arguments must be UTF-8 text\n"));
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
 private:
     static constexpr const char* GeneratedSeed2024Sha256 =
         "2685ab7504dbebf5733294d93f55e1f9186ba696bb6a81058a6c83f78ee1004b";

@@ -324,6 +324,36 @@ private slots:
                  qPrintable(answerer->texts.first()));
         QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
     }
+
+    // A flood of bad lines shows ten boxes and one that counts the rest, so the window can be
+    // used again; the good values still load.
+    void aFloodOfBadLinesShowsTenBoxesAndACount() {
+        QByteArray file("2,30,\n");
+        for (int r = 0; r < 30; ++r) {
+            file += r % 6 == 0 ? QByteArray("1,1,\n") : QByteArray("1,x,\n");
+        }
+        WriteAll(InFolder("flood.txt"), file);
+        Open(InFolder("flood.txt"));
+        QStringList expected;
+        for (int i = 0; i < 10; ++i) {
+            expected << QStringLiteral("Error reading MAZE file.");
+        }
+        expected << QStringLiteral("Error reading MAZE file. 15 more lines could not be read.")
+                 << QStringLiteral("Please choose the starting position.");
+        QCOMPARE(answerer->Take(), expected);
+        QCOMPARE(w().MazeRows, 30);
+        for (int r = 0; r < 30; ++r) {
+            QCOMPARE(w().Maze[0][r], 1);
+            QCOMPARE(w().Maze[1][r], r % 6 == 0 ? 1 : 0);
+        }
+    }
+
+    // A header's bytes are shown escaped: a NUL no longer cuts the message short.
+    void headerBytesAreShownEscaped() {
+        WriteAll(InFolder("nul.txt"), QByteArray("3\0zz\x1b,2,\n", 9));
+        Open(InFolder("nul.txt"));
+        QCOMPARE(answerer->Take(), QStringList{"\"3\\x00zz\\x1b\" is not a valid integer."});
+    }
 };
 
 QTEST_MAIN(WindowFilesTest)
