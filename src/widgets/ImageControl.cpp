@@ -23,6 +23,15 @@ QAccessibleInterface* AccessibleImage(const QString& className, QObject* object)
     return nullptr;
 }
 
+// Fills a ring `thickness` wide inside the edge of `outer`.
+void FillRing(QPainter& painter, const QRectF& outer, qreal thickness, const QColor& colour) {
+    const QRectF inner = outer.adjusted(thickness, thickness, -thickness, -thickness);
+    painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), thickness), colour);
+    painter.fillRect(QRectF(outer.left(), inner.bottom(), outer.width(), thickness), colour);
+    painter.fillRect(QRectF(outer.left(), inner.top(), thickness, inner.height()), colour);
+    painter.fillRect(QRectF(inner.right(), inner.top(), thickness, inner.height()), colour);
+}
+
 bool IsActivationKey(int key) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
@@ -153,15 +162,12 @@ void ImageControl::PaintKeyboardFrame(QPainter& painter) {
                        pixels.height() / ratio);
     // A band in the style's highlight colour between two dark lines stands out on light and
     // dark textures alike.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
     const qreal pixel = 1 / ratio;
-    painter.setPen(QPen(QColor(0, 0, 0, 180), pixel, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(frame.adjusted(pixel / 2, pixel / 2, -pixel / 2, -pixel / 2));
-    painter.drawRect(frame.adjusted(3.5 * pixel, 3.5 * pixel, -3.5 * pixel, -3.5 * pixel));
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2 * pixel, Qt::SolidLine,
-                        Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(frame.adjusted(2 * pixel, 2 * pixel, -2 * pixel, -2 * pixel));
+    const QColor dark(0, 0, 0, 180);
+    FillRing(painter, frame, pixel, dark);
+    FillRing(painter, frame.adjusted(pixel, pixel, -pixel, -pixel), 2 * pixel,
+             palette().color(QPalette::Highlight));
+    FillRing(painter, frame.adjusted(3 * pixel, 3 * pixel, -3 * pixel, -3 * pixel), pixel, dark);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
