@@ -41,6 +41,9 @@ QString CellText(qint32 value) {
 void TPathFindingMainForm::NameControlsForScreenReaders() {
     // Controls with a caption are read by it; these show pictures or stand beside their label.
     MainMenu1->setAccessibleName(QStringLiteral("Menu bar"));
+    for (QMenu* menu : {MenuFile, MenuMode, MenuOptions, MenuHelp}) {
+        menu->setAccessibleName(menu->title());
+    }
     MazeMapImage->setAccessibleName(QStringLiteral("Maze"));
     MovementSpeedTrackBar->setAccessibleName(MovementSpeedLabel->text());
     AnimationSpeedTrackBar->setAccessibleName(AnimationSpeedLabel->text());
@@ -72,7 +75,9 @@ void TPathFindingMainForm::keyPressEvent(QKeyEvent* event) {
     // F10 opens the menu bar where desktop users look for it, whichever control has the focus;
     // the menu items themselves keep no shortcuts.
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        // Opened as the arrow keys open the others: on its first item.
         MainMenu1->setActiveAction(MenuFile->menuAction());
+        MenuFile->setActiveAction(MenuFile->actions().constFirst());
         return;
     }
     QMainWindow::keyPressEvent(event);
