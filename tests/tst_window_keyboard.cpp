@@ -147,6 +147,41 @@ private slots:
         QCOMPARE(routeByKeyboard, w().MazeBitmap);
     }
 
+    void f10OpensTheMenuFromEveryControl() {
+        QVERIFY(Activate());
+        int tried = 0;
+        for (QWidget* control : w().findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || control->isHidden() ||
+                control->window() != &w()) {
+                continue;
+            }
+            for (QWidget* page = control; page != nullptr; page = page->parentWidget()) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(
+                        page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr)) {
+                    tabs->setCurrentWidget(page);
+                }
+            }
+            control->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != control) {
+                continue;
+            }
+            ++tried;
+            Key(Qt::Key_F10);
+            QVERIFY2(QApplication::activePopupWidget() == w().MenuFile,
+                     qPrintable(control->objectName()));
+            QCOMPARE(w().MenuFile->activeAction(), w().MenuNew);
+            Key(Qt::Key_Escape);
+            Key(Qt::Key_Escape);
+            QVERIFY(QApplication::activePopupWidget() == nullptr);
+        }
+        // The maze, the sliders, the boxes, the tab bars, the memo, the pickers, OK.
+        QVERIFY2(tried >= 27, qPrintable(QString::number(tried)));
+        // No menu item has a shortcut.
+        for (QAction* item : w().MainMenu1->findChildren<QAction*>()) {
+            QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
+        }
+    }
+
     void arrowKeysMoveTheCursorAndThePickerFocus() {
         QVERIFY(Activate());
         QVERIFY(TabTo(w().MazeMapImage));
