@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QWidget>
-
-#include <QList>
 
 #include <array>
 

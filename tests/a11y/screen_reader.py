@@ -26,6 +26,14 @@ def check(what, actual, expected):
         print(f"ok   {what}: {actual!r}")
 
 
+def check_soon(what, get, expected, seconds=10):
+    # The program answers in its own time, slower under a sanitizer on a busy machine.
+    end = time.monotonic() + seconds
+    while get() != expected and time.monotonic() < end:
+        pump(0.1)
+    check(what, get(), expected)
+
+
 def announce_screen_reader():
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
@@ -101,19 +109,21 @@ def main():
             check=True, capture_output=True, text=True, timeout=20).stdout.split()[0]
         xdotool("windowfocus", "--sync", window)
         xdotool("key", "Tab")
-        check("Tab focuses the maze", maze.getState().contains(pyatspi.STATE_FOCUSED), True)
+        check_soon("Tab focuses the maze",
+                   lambda: maze.getState().contains(pyatspi.STATE_FOCUSED), True)
         for key in ["Right", "Right", "Down"]:
             xdotool("key", key)
-        check("after Right Right Down", maze.description, "Map editor. Column 2, row 1: free")
+        check_soon("after Right Right Down", lambda: maze.description,
+                   "Map editor. Column 2, row 1: free")
         xdotool("key", "space")
-        check("after Space", maze.description, "Map editor. Column 2, row 1: wall")
-        pump(0.5)
+        check_soon("after Space", lambda: maze.description, "Map editor. Column 2, row 1: wall")
+
         # A screen reader reads the description again when told that it changed.
-        changes = [description for kind, name, description in heard
-                   if kind.startswith("object:property-change:accessible-description")
-                   and name == "Maze"]
-        print("heard:", changes)
-        check("description changes heard on the bus", changes,
+        def changes():
+            return [description for kind, name, description in heard
+                    if kind.startswith("object:property-change:accessible-description")
+                    and name == "Maze"]
+        check_soon("description changes heard on the bus", changes,
               ["Map editor. Column 1, row 0: free", "Map editor. Column 2, row 0: free",
                "Map editor. Column 2, row 1: free", "Map editor. Column 2, row 1: wall"])
         check("the maze's focus heard on the bus",
@@ -121,10 +131,12 @@ def main():
                   for kind, name, _ in heard), True)
 
         # F10 opens the File menu at New; Up goes round to Exit, which ends the program.
+        def new_item_showing():
+            item = find(app, pyatspi.ROLE_MENU_ITEM, "New")
+            return item is not None and item.getState().contains(pyatspi.STATE_SHOWING)
+        check("File › New hidden before F10", new_item_showing(), False)
         xdotool("key", "F10")
-        new_item = find(app, pyatspi.ROLE_MENU_ITEM, "New")
-        check("F10 shows File › New", new_item is not None and
-              new_item.getState().contains(pyatspi.STATE_SHOWING), True)
+        check_soon("F10 shows File › New", new_item_showing, True)
         xdotool("key", "Up", "Return")
         check("File › Exit ends the program with code", program.wait(timeout=20), 0)
     finally:
