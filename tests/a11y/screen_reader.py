@@ -124,19 +124,33 @@ def main():
                     if kind.startswith("object:property-change:accessible-description")
                     and name == "Maze"]
         check_soon("description changes heard on the bus", changes,
-              ["Map editor. Column 1, row 0: free", "Map editor. Column 2, row 0: free",
-               "Map editor. Column 2, row 1: free", "Map editor. Column 2, row 1: wall"])
+                   ["Map editor. Column 1, row 0: free", "Map editor. Column 2, row 0: free",
+                    "Map editor. Column 2, row 1: free", "Map editor. Column 2, row 1: wall"])
         check("the maze's focus heard on the bus",
               any(kind.startswith("object:state-changed:focused") and name == "Maze"
                   for kind, name, _ in heard), True)
 
-        # F10 opens the File menu at New; Up goes round to Exit, which ends the program.
+        # F10 opens the File menu at New; Right goes on to Mode › Quendrill, whose message
+        # box the screen reader hears; Return closes it.
         def new_item_showing():
             item = find(app, pyatspi.ROLE_MENU_ITEM, "New")
             return item is not None and item.getState().contains(pyatspi.STATE_SHOWING)
         check("File › New hidden before F10", new_item_showing(), False)
         xdotool("key", "F10")
         check_soon("F10 shows File › New", new_item_showing, True)
+        xdotool("key", "Right", "Return")
+        message = "Please choose the starting position."
+        check_soon("the message box heard", lambda: any(
+            pyatspi.findDescendant(app.getChildAtIndex(i), lambda a: a.name == message)
+            is not None for i in range(app.childCount)), True)
+        xdotool("key", "Return")
+        check_soon("the maze's description in route finding", lambda: maze.description,
+                   "Route finding: choose the start. Column 2, row 1: wall")
+
+        # Up from New goes round to File › Exit, which ends the program.
+        xdotool("windowfocus", "--sync", window)
+        xdotool("key", "F10")
+        check_soon("F10 shows File › New again", new_item_showing, True)
         xdotool("key", "Up", "Return")
         check("File › Exit ends the program with code", program.wait(timeout=20), 0)
     finally:
