@@ -54,9 +54,9 @@ private:
         return QApplication::focusWidget() == target;
     }
 
-    void PressWithMouse(QPoint at) {
+    void PressWithMouse(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
         const QPoint logical = (QPointF(at) / w().MazeMapImage->devicePixelRatioF()).toPoint();
-        QTest::mouseClick(w().MazeMapImage, Qt::LeftButton, {}, logical);
+        QTest::mouseClick(w().MazeMapImage, button, {}, logical);
     }
 
     bool Activate() {
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(w().ChosenWallImage->Picture(), w().WallImages[3]->Picture());
         // The maze picture still takes any button.
         w().MenuMapEditor->trigger();
-        QTest::mouseClick(w().MazeMapImage, Qt::MiddleButton, {}, CellCentre(2, 2));
+        PressWithMouse(CellCentre(2, 2), Qt::MiddleButton);
         QCOMPARE(w().Maze[2][2], 1);
     }
 
