@@ -155,9 +155,10 @@ private slots:
                 control->window() != &w()) {
                 continue;
             }
-            for (QWidget* page = control; page != nullptr; page = page->parentWidget()) {
-                if (auto* tabs = qobject_cast<QTabWidget*>(
-                        page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr)) {
+            // Bring its tab, and its inner tab, to the front.
+            for (QWidget* page = control; page->parentWidget() != nullptr;
+                 page = page->parentWidget()) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget())) {
                     tabs->setCurrentWidget(page);
                 }
             }
