@@ -47,6 +47,11 @@ public:
     void MovementSpeedTrackBarChange();
     void AnimationSpeedTrackBarChange();
 
+    // Keyboard and screen readers (app/keyboard_access.cpp)
+    void NameControlsForScreenReaders();
+    // The maze picture's accessible description: the mode and the cell under its cursor.
+    void DescribeMazeCursor();
+
     // The maze (maze/)
     void ApplyTextures();
     void MenuNewClick();
@@ -129,6 +134,7 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Builds the controls, menu and timers from the window's layout (app/form_layout.cpp).

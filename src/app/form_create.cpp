@@ -178,4 +178,6 @@ void TPathFindingMainForm::RequestTermination() {
 
 void TPathFindingMainForm::ShowMazeBitmap() {
     MazeMapImage->SetPicture(MazeBitmap);
+    MazeMapImage->SetCellCursor(CellSize, MazeColumns, MazeRows);
+    DescribeMazeCursor();
 }

@@ -96,6 +96,7 @@ void TPathFindingMainForm::BuildLayout() {
     BuildSettingsTab();
     BuildTexturesTab();
     BuildAboutTab();
+    NameControlsForScreenReaders();
 
     AnimationTimer = Named(new QTimer(this), "AnimationTimer");
     AnimationTimer->setInterval(100);
@@ -177,6 +178,8 @@ void TPathFindingMainForm::BuildTexturesTab() {
             CatalogueImages(kind)[i] =
                 sheet->Place(image, QRect(Lefts[i % 3], Tops[i / 3], 30, 30));
         }
+        ImageControl::LinkAsGrid(
+            QList<ImageControl*>(CatalogueImages(kind).begin(), CatalogueImages(kind).end()), 3);
     }
 
     PathwayTextureLabel = page->Place(MakeLabel("PathwayTextureLabel", "Pathway texture"),
@@ -218,6 +221,11 @@ void TPathFindingMainForm::ConnectEvents() {
 
     connect(MazeMapImage, &ImageControl::MouseDown, this,
             &TPathFindingMainForm::MazeMapImageMouseDown);
+    // After the press has done its work: the mode or the cell may have changed.
+    connect(MazeMapImage, &ImageControl::MouseDown, this,
+            &TPathFindingMainForm::DescribeMazeCursor);
+    connect(MazeMapImage, &ImageControl::CursorMoved, this,
+            &TPathFindingMainForm::DescribeMazeCursor);
     connect(TestingAnimationStartStopButton, &QPushButton::clicked, this,
             &TPathFindingMainForm::TestingAnimationStartStopButtonClick);
 

@@ -14,6 +14,7 @@ void TPathFindingMainForm::MenuQuendrillClick() {
     MazeMapImage->SetPicture(MazeBitmap);
     RouteDrawn = false;
     ClickMode = ClickChoosesStart;
+    DescribeMazeCursor();
     ShowMessage(QStringLiteral("Please choose the starting position."));
     MazeMapImage->setCursor(Qt::PointingHandCursor);
 }
@@ -23,6 +24,7 @@ void TPathFindingMainForm::MenuMapEditorClick() {
     MazePageControl->setCurrentWidget(MazeTabSheet);
     MazeMapImage->SetPicture(MazeBitmap);
     ClickMode = ClickEditsMap;
+    DescribeMazeCursor();
     MazeMapImage->setCursor(Qt::PointingHandCursor);
 }
 

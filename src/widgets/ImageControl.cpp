@@ -2,14 +2,79 @@
 
 #include "state/ImageList.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
-ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// Screen readers present an image control as what it is, a picture.
+QAccessibleInterface* AccessibleImage(const QString& className, QObject* object) {
+    if (className == QLatin1String("ImageControl") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+// Fills a ring `thickness` wide inside the edge of `outer`.
+void FillRing(QPainter& painter, const QRectF& outer, qreal thickness, const QColor& colour) {
+    const QRectF inner = outer.adjusted(thickness, thickness, -thickness, -thickness);
+    painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), thickness), colour);
+    painter.fillRect(QRectF(outer.left(), inner.bottom(), outer.width(), thickness), colour);
+    painter.fillRect(QRectF(outer.left(), inner.top(), thickness, inner.height()), colour);
+    painter.fillRect(QRectF(inner.right(), inner.top(), thickness, inner.height()), colour);
+}
+
+bool IsActivationKey(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QPoint ArrowStep(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return {-1, 0};
+    case Qt::Key_Right:
+        return {1, 0};
+    case Qt::Key_Up:
+        return {0, -1};
+    case Qt::Key_Down:
+        return {0, 1};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(AccessibleImage);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+}
+
+void ImageControl::SetCellCursor(int cellSize, int columns, int rows) {
+    cellSize_ = cellSize;
+    cells_ = QSize(columns, rows);
+    setFocusPolicy(Qt::TabFocus);
+    MoveCursorTo(cursor_);
+}
+
+void ImageControl::LinkAsGrid(const QList<ImageControl*>& grid, int columns) {
+    for (ImageControl* image : grid) {
+        image->grid_ = grid;
+        image->gridColumns_ = columns;
+        image->setFocusPolicy(Qt::TabFocus);
+    }
+}
 
 void ImageControl::SetPicture(const QImage& picture) {
     picture_ = picture;
@@ -79,22 +144,158 @@ void ImageControl::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1.0) {
         painter.drawImage(area.topLeft(), picture_, area);
-        return;
+    } else {
+        const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                            area.height() * ratio);
+        painter.drawImage(QRectF(area), picture_, source);
     }
-    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio,
-                        area.height() * ratio);
-    painter.drawImage(QRectF(area), picture_, source);
+    if (keyboardShown_ && hasFocus()) {
+        PaintKeyboardFrame(painter);
+    }
+}
+
+void ImageControl::PaintKeyboardFrame(QPainter& painter) {
+    // Drawn over the picture on the screen only; the picture itself never holds it.
+    const qreal ratio = devicePixelRatioF();
+    const QRect pixels = cellSize_ > 0 ? CursorPixels() : QRect(QPoint(0, 0), size() * ratio);
+    const QRectF frame(pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio,
+                       pixels.height() / ratio);
+    // A band in the style's highlight colour between two dark lines stands out on light and
+    // dark textures alike.
+    const qreal pixel = 1 / ratio;
+    const QColor dark(0, 0, 0, 180);
+    FillRing(painter, frame, pixel, dark);
+    FillRing(painter, frame.adjusted(pixel, pixel, -pixel, -pixel), 2 * pixel,
+             palette().color(QPalette::Highlight));
+    FillRing(painter, frame.adjusted(3 * pixel, 3 * pixel, -3 * pixel, -3 * pixel), pixel, dark);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
     const qreal ratio = devicePixelRatioF();
     const QPointF at = event->position() * ratio;
-    emit MouseDown(event->button(), event->modifiers(), int(std::floor(at.x())),
-                   int(std::floor(at.y())));
+    const int x = int(std::floor(at.x()));
+    const int y = int(std::floor(at.y()));
+    // The mouse user sees the control as it always was; the keyboard picks up where it left.
+    ShowKeyboardFrame(false);
+    if (cellSize_ > 0 && x >= 0 && y >= 0) {
+        MoveCursorTo(QPoint(x / cellSize_, y / cellSize_));
+    }
+    emit MouseDown(event->button(), event->modifiers(), x, y);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
-    if (rect().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit Clicked();
+    }
+}
+
+void ImageControl::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const QPoint step = ArrowStep(key);
+    if (cellSize_ > 0 && !step.isNull()) {
+        ShowKeyboardFrame(true);
+        MoveCursorTo(cursor_ + step);
+    } else if (cellSize_ > 0 && IsActivationKey(key)) {
+        ShowKeyboardFrame(true);
+        const QPoint centre = cursor_ * cellSize_ + QPoint(cellSize_ / 2, cellSize_ / 2);
+        emit MouseDown(Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
+    } else if (!grid_.isEmpty() && !step.isNull()) {
+        ShowKeyboardFrame(true);
+        MoveFocusInGrid(key);
+    } else if (!grid_.isEmpty() && IsActivationKey(key)) {
+        ShowKeyboardFrame(true);
+        emit Clicked();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ImageControl::focusInEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        ShowKeyboardFrame(true);
+    }
+    QWidget::focusInEvent(event);
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void ImageControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (cellSize_ > 0) {
+        MoveCursorTo(cursor_);
+    }
+}
+
+QSize ImageControl::ShownCells() const {
+    // A cell is shown when its centre lies in the picture and in the control.
+    const qreal ratio = devicePixelRatioF();
+    const int shownWidth = std::min(picture_.width(), int(width() * ratio));
+    const int shownHeight = std::min(picture_.height(), int(height() * ratio));
+    const auto count = [this](int pixels, int cells) {
+        const int centred = (pixels - cellSize_ / 2 + cellSize_ - 1) / cellSize_;
+        return std::clamp(centred, 1, std::max(cells, 1));
+    };
+    return {count(shownWidth, cells_.width()), count(shownHeight, cells_.height())};
+}
+
+QRect ImageControl::CursorPixels() const {
+    return {cursor_ * cellSize_, QSize(cellSize_, cellSize_)};
+}
+
+void ImageControl::MoveCursorTo(QPoint cell) {
+    const QSize shown = ShownCells();
+    cell = QPoint(std::clamp(cell.x(), 0, shown.width() - 1),
+                  std::clamp(cell.y(), 0, shown.height() - 1));
+    if (cell == cursor_) {
+        return;
+    }
+    if (keyboardShown_) {
+        RepaintPixels(CursorPixels());
+    }
+    cursor_ = cell;
+    if (keyboardShown_) {
+        RepaintPixels(CursorPixels());
+    }
+    emit CursorMoved(cursor_.x(), cursor_.y());
+}
+
+bool ImageControl::MoveFocusInGrid(int key) {
+    const int index = int(grid_.indexOf(this));
+    const int column = index % gridColumns_;
+    int next = index;
+    switch (key) {
+    case Qt::Key_Left:
+        next = column > 0 ? index - 1 : index;
+        break;
+    case Qt::Key_Right:
+        next = column + 1 < gridColumns_ && index + 1 < grid_.size() ? index + 1 : index;
+        break;
+    case Qt::Key_Up:
+        next = index >= gridColumns_ ? index - gridColumns_ : index;
+        break;
+    case Qt::Key_Down:
+        next = index + gridColumns_ < grid_.size() ? index + gridColumns_ : index;
+        break;
+    default:
+        break;
+    }
+    if (next == index) {
+        return false;
+    }
+    grid_[next]->keyboardShown_ = true;
+    grid_[next]->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void ImageControl::ShowKeyboardFrame(bool shown) {
+    if (keyboardShown_ == shown) {
+        return;
+    }
+    keyboardShown_ = shown;
+    if (hasFocus()) {
+        update();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QWidget>
 
@@ -27,19 +28,49 @@ public:
     // Draws one frame of `list` on the picture at (x, y) and repaints what it covered.
     void DrawFrame(const ImageList& list, int frame, int x, int y);
 
+    // Keyboard use. Either kind makes the control reachable by Tab (never by a click, so that
+    // the mouse moves no focus), and shows a frame over the picture only while the keyboard is
+    // in use: from a Tab or an arrow key until the next mouse press.
+
+    // A cursor over the cells of `cellSize` pixels, `columns` x `rows` of them, as far as the
+    // control shows their centres. The arrow keys move it; Space or Enter is a press at the
+    // centre of its cell. A mouse press moves it to the cell pressed.
+    void SetCellCursor(int cellSize, int columns, int rows);
+    QPoint CursorCell() const { return cursor_; }
+    // Whether the cursor or focus frame is drawn (it is, when the control also has focus).
+    bool KeyboardFrameShown() const { return keyboardShown_; }
+
+    // A picker image among `grid` (laid out `columns` to a row): the arrow keys move the focus
+    // through the grid, and Space or Enter is a click.
+    static void LinkAsGrid(const QList<ImageControl*>& grid, int columns);
+
 signals:
     // A press of any mouse button, at picture pixel (x, y).
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
-    // A press and release inside the control.
+    // A press and release of the left button inside the control, or Space or Enter on a
+    // picker image.
     void Clicked();
+    // The cell cursor moved, by a key or a mouse press.
+    void CursorMoved(int column, int row);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void RepaintPixels(const QRect& pixels);
+    // The cells whose centres the control shows: columns and rows, at least one of each.
+    QSize ShownCells() const;
+    QRect CursorPixels() const;
+    void MoveCursorTo(QPoint cell);
+    bool MoveFocusInGrid(int key);
+    void ShowKeyboardFrame(bool shown);
+    void PaintKeyboardFrame(QPainter& painter);
 
     QImage picture_;
     qint64 baseKey_ = 0;
@@ -47,4 +78,11 @@ private:
     std::array<QRect, 4> drawn_;
     int drawnCount_ = 0;
     bool drawnOverflow_ = false;
+
+    int cellSize_ = 0; // 0: no cell cursor
+    QSize cells_;
+    QPoint cursor_;
+    QList<ImageControl*> grid_;
+    int gridColumns_ = 0;
+    bool keyboardShown_ = false;
 };

@@ -1,0 +1,165 @@
+"""Reads Quendrill through AT-SPI as a screen reader does, while xdotool types at it.
+
+Like Orca, it first tells the accessibility bus that a screen reader runs; the program's
+toolkit sees that and puts its window on the bus.
+"""
+
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+
+import pyatspi  # noqa: E402
+
+failures = []
+
+
+def check(what, actual, expected):
+    if actual != expected:
+        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
+        print(f"FAIL {what}: got {actual!r}, expected {expected!r}")
+    else:
+        print(f"ok   {what}: {actual!r}")
+
+
+def check_soon(what, get, expected, seconds=10):
+    # The program answers in its own time, slower under a sanitizer on a busy machine.
+    end = time.monotonic() + seconds
+    while get() != expected and time.monotonic() < end:
+        pump(0.1)
+    check(what, get(), expected)
+
+
+def announce_screen_reader():
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
+                                         GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, 10000, None)
+
+
+def pump(seconds):
+    # Events arrive through the GLib main loop.
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def wait_for(what, find, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = find()
+        if found is not None:
+            return found
+        pump(0.1)
+    raise SystemExit(f"FAIL {what} did not appear on the accessibility bus")
+
+
+def find_application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Quendrill":
+            return app
+    return None
+
+
+def find(root, role, name):
+    return pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+    pump(0.3)
+
+
+def main():
+    binary = sys.argv[1]
+    if "--no-screen-reader" not in sys.argv:
+        announce_screen_reader()
+    heard = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: heard.append((event.type, event.source.name, event.source.description)),
+        "object:property-change:accessible-description", "object:state-changed:focused")
+
+    program = subprocess.Popen([binary])
+    try:
+        app = wait_for("the Quendrill application", find_application)
+        maze = wait_for("the maze picture", lambda: find(app, pyatspi.ROLE_IMAGE, "Maze"))
+        for role, name in [(pyatspi.ROLE_IMAGE, "Wall texture 3"),
+                           (pyatspi.ROLE_IMAGE, "Chosen wall texture"),
+                           (pyatspi.ROLE_SLIDER, "Movement speed"),
+                           (pyatspi.ROLE_CHECK_BOX,
+                            "Use apriori knowledge about final destination point"),
+                           (pyatspi.ROLE_PUSH_BUTTON, "OK"),
+                           (pyatspi.ROLE_PAGE_TAB, "Textures")]:
+            check(f"a control named {name!r} in its role",
+                  find(app, role, name) is not None, True)
+        check("the maze's description", maze.description, "Map editor. Column 0, row 0: free")
+
+        window = subprocess.run(
+            ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quendrill$"],
+            check=True, capture_output=True, text=True, timeout=20).stdout.split()[0]
+        xdotool("windowfocus", "--sync", window)
+        xdotool("key", "Tab")
+        check_soon("Tab focuses the maze",
+                   lambda: maze.getState().contains(pyatspi.STATE_FOCUSED), True)
+        for key in ["Right", "Right", "Down"]:
+            xdotool("key", key)
+        check_soon("after Right Right Down", lambda: maze.description,
+                   "Map editor. Column 2, row 1: free")
+        xdotool("key", "space")
+        check_soon("after Space", lambda: maze.description, "Map editor. Column 2, row 1: wall")
+
+        # A screen reader reads the description again when told that it changed.
+        def changes():
+            return [description for kind, name, description in heard
+                    if kind.startswith("object:property-change:accessible-description")
+                    and name == "Maze"]
+        check_soon("description changes heard on the bus", changes,
+                   ["Map editor. Column 1, row 0: free", "Map editor. Column 2, row 0: free",
+                    "Map editor. Column 2, row 1: free", "Map editor. Column 2, row 1: wall"])
+        check("the maze's focus heard on the bus",
+              any(kind.startswith("object:state-changed:focused") and name == "Maze"
+                  for kind, name, _ in heard), True)
+
+        # F10 opens the File menu at New; Right goes on to Mode › Quendrill, whose message
+        # box the screen reader hears; Return closes it.
+        def new_item_showing():
+            item = find(app, pyatspi.ROLE_MENU_ITEM, "New")
+            return item is not None and item.getState().contains(pyatspi.STATE_SHOWING)
+        check("File › New hidden before F10", new_item_showing(), False)
+        xdotool("key", "F10")
+        check_soon("F10 shows File › New", new_item_showing, True)
+        xdotool("key", "Right", "Return")
+        message = "Please choose the starting position."
+        check_soon("the message box heard", lambda: any(
+            pyatspi.findDescendant(app.getChildAtIndex(i), lambda a: a.name == message)
+            is not None for i in range(app.childCount)), True)
+        xdotool("key", "Return")
+        check_soon("the maze's description in route finding", lambda: maze.description,
+                   "Route finding: choose the start. Column 2, row 1: wall")
+
+        # Up from New goes round to File › Exit, which ends the program.
+        xdotool("windowfocus", "--sync", window)
+        xdotool("key", "F10")
+        check_soon("F10 shows File › New again", new_item_showing, True)
+        xdotool("key", "Up", "Return")
+        check("File › Exit ends the program with code", program.wait(timeout=20), 0)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    if failures:
+        raise SystemExit(f"{len(failures)} failed")
+    print("the maze is heard through the accessibility bus")
+
+
+main()

@@ -1,0 +1,384 @@
+#include "app/TPathFindingMainForm.h"
+#include "support/WindowTestCase.h"
+#include "widgets/AnchoredPage.h"
+#include "widgets/ImageControl.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QPoint CellCentre(int column, int row) {
+    return {column * 30 + 15, row * 30 + 15};
+}
+
+QString AccessibleText(QObject* object, QAccessible::Text text) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face != nullptr ? face->text(text) : QStringLiteral("<none>");
+}
+
+// What the control shows on the screen, in picture pixels.
+QImage Shown(ImageControl* image) {
+    return image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// The window used from the keyboard alone, and heard through its accessible interfaces.
+class WindowKeyboardTest : public WindowTestCase {
+    Q_OBJECT
+private:
+    // A key as the user types it: to the window, which hands it to the focus or the open menu.
+    void Key(Qt::Key key, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            QTest::keyClick(w().windowHandle(), key);
+        }
+    }
+
+    // Presses Tab until `target` has the focus; false if it never does.
+    bool TabTo(QWidget* target) {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) {
+            Key(Qt::Key_Tab);
+        }
+        return QApplication::focusWidget() == target;
+    }
+
+    void PressWithMouse(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint logical = (QPointF(at) / w().MazeMapImage->devicePixelRatioF()).toPoint();
+        QTest::mouseClick(w().MazeMapImage, button, {}, logical);
+    }
+
+    bool Activate() {
+        w().activateWindow();
+        return QTest::qWaitForWindowActive(&w());
+    }
+
+    // Draws a wall at (2, 1), then finds a route from (1, 1) to (4, 3), from the keyboard or
+    // with the mouse, and waits for the red route. Returns the messages shown.
+    QStringList DrawAWallAndFindARoute(bool byKeyboard) {
+        w().AnimationSpeedTrackBar->setValue(99);
+        if (!byKeyboard) {
+            PressWithMouse(CellCentre(2, 1));
+            w().MenuQuendrill->trigger();
+            PressWithMouse(CellCentre(1, 1));
+            PressWithMouse(CellCentre(4, 3));
+        } else {
+            Key(Qt::Key_Tab);
+            if (QApplication::focusWidget() != w().MazeMapImage) {
+                return {QStringLiteral("the first Tab did not reach the maze")};
+            }
+            Key(Qt::Key_Right, 2);
+            Key(Qt::Key_Down);
+            Key(Qt::Key_Space);
+            // Mode › Quendrill: F10 opens File at its first item, Right goes on to Mode's first.
+            Key(Qt::Key_F10);
+            if (QApplication::activePopupWidget() != w().MenuFile ||
+                w().MenuFile->activeAction() != w().MenuNew) {
+                return {QStringLiteral("F10 did not open the File menu at New")};
+            }
+            Key(Qt::Key_Right);
+            Key(Qt::Key_Return);
+            Key(Qt::Key_Left);
+            Key(Qt::Key_Enter);
+            Key(Qt::Key_Right, 3);
+            Key(Qt::Key_Down, 2);
+            Key(Qt::Key_Space);
+        }
+        if (!QTest::qWaitFor([this] { return w().RouteDrawn; }, 5000)) {
+            return {QStringLiteral("no route drawn")};
+        }
+        return answerer->Take();
+    }
+
+private slots:
+    void theWholeProgramByKeyboardAlone() {
+        QVERIFY(Activate());
+        const QStringList byKeyboard = DrawAWallAndFindARoute(true);
+        QCOMPARE(w().Maze[2][1], 1);
+        QCOMPARE(w().StartColumn, 1);
+        QCOMPARE(w().TargetColumn, 4);
+        QCOMPARE(w().TargetRow, 3);
+        const QImage routeByKeyboard = w().MazeBitmap;
+
+        // The offscreen platform leaves the window inactive when a message box closes, where a
+        // window manager would activate it again.
+        QVERIFY(Activate());
+        // A texture: Options › Texture settings, the Wall tab, the fifth wall texture, OK.
+        Key(Qt::Key_F10);
+        Key(Qt::Key_Right, 2);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Return);
+        QCOMPARE(w().MazePageControl->currentWidget(), w().TexturesTabSheet);
+        QVERIFY(TabTo(w().PageControl1->tabBar()));
+        Key(Qt::Key_Left);
+        QCOMPARE(w().PageControl1->currentWidget(), w().WallTabSheet);
+        Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w().WallImages[0]);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), w().WallImages[4]);
+        Key(Qt::Key_Space);
+        QCOMPARE(w().PendingWallTexture, 5);
+        QVERIFY(TabTo(w().TexturesOKButton));
+        Key(Qt::Key_Space);
+        QCOMPARE(w().WallTextureIndex, 5);
+        QCOMPARE(w().WallTexture, w().WallImages[4]->Picture());
+
+        // The same with the mouse, in a fresh window: the same messages and the same route.
+        window.reset();
+        window = std::make_unique<TPathFindingMainForm>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QStringList byMouse = DrawAWallAndFindARoute(false);
+        QCOMPARE(byKeyboard, byMouse);
+        QCOMPARE(byMouse.size(), 3);
+        QVERIFY(byMouse.last().startsWith(QStringLiteral("The path length to the destination")));
+        QCOMPARE(routeByKeyboard, w().MazeBitmap);
+    }
+
+    void f10OpensTheMenuFromEveryControl() {
+        QVERIFY(Activate());
+        int tried = 0;
+        for (QWidget* control : w().findChildren<QWidget*>()) {
+            if (control->focusPolicy() == Qt::NoFocus || control->isHidden() ||
+                control->window() != &w()) {
+                continue;
+            }
+            // Bring its tab, and its inner tab, to the front.
+            for (QWidget* page = control; page->parentWidget() != nullptr;
+                 page = page->parentWidget()) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget())) {
+                    tabs->setCurrentWidget(page);
+                }
+            }
+            control->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != control) {
+                continue;
+            }
+            ++tried;
+            Key(Qt::Key_F10);
+            QVERIFY2(QApplication::activePopupWidget() == w().MenuFile,
+                     qPrintable(control->objectName()));
+            QCOMPARE(w().MenuFile->activeAction(), w().MenuNew);
+            Key(Qt::Key_Escape);
+            Key(Qt::Key_Escape);
+            QVERIFY(QApplication::activePopupWidget() == nullptr);
+        }
+        // The maze, the sliders, the boxes, the tab bars, the memo, the pickers, OK.
+        QVERIFY2(tried >= 27, qPrintable(QString::number(tried)));
+        // No menu item has a shortcut.
+        for (QAction* item : w().MainMenu1->findChildren<QAction*>()) {
+            QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
+        }
+    }
+
+    void arrowKeysMoveTheCursorAndThePickerFocus() {
+        QVERIFY(Activate());
+        QVERIFY(TabTo(w().MazeMapImage));
+        QCOMPARE(w().MazeMapImage->CursorCell(), QPoint(0, 0));
+        // It stays on the 21 x 14 cells whose centres the picture shows.
+        Key(Qt::Key_Left);
+        Key(Qt::Key_Up);
+        QCOMPARE(w().MazeMapImage->CursorCell(), QPoint(0, 0));
+        Key(Qt::Key_Right, 30);
+        Key(Qt::Key_Down, 30);
+        QCOMPARE(w().MazeMapImage->CursorCell(), QPoint(20, 13));
+        // And on the maze, when the maze is smaller.
+        Grid small(3, 2);
+        w().TakeLoadedMaze(std::move(small));
+        w().DrawMaze();
+        QCOMPARE(w().MazeMapImage->CursorCell(), QPoint(2, 1));
+        // A mouse press moves it to the cell pressed.
+        PressWithMouse(CellCentre(1, 0));
+        QCOMPARE(w().MazeMapImage->CursorCell(), QPoint(1, 0));
+        Key(Qt::Key_Down);
+        QCOMPARE(w().MazeMapImage->CursorCell(), QPoint(1, 1));
+
+        // The picker images in their grid order, by Tab and by the arrow keys.
+        w().MenuTextureSettings->trigger();
+        QVERIFY(TabTo(w().PathwayImages[0]));
+        for (int i = 1; i < 9; ++i) {
+            Key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), w().PathwayImages[i]);
+        }
+        Key(Qt::Key_Right); // the last column: stays
+        QCOMPARE(QApplication::focusWidget(), w().PathwayImages[8]);
+        Key(Qt::Key_Up);
+        Key(Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), w().PathwayImages[4]);
+        Key(Qt::Key_Return);
+        QCOMPARE(w().PendingPathwayTexture, 5);
+        QCOMPARE(w().ChosenPathwayImage->Picture(), w().PathwayImages[4]->Picture());
+        // The focused one shows a frame in the style's colour; the picture is untouched.
+        const QImage shown = Shown(w().PathwayImages[4]);
+        QCOMPARE(shown.pixel(1, 15),
+                 w().PathwayImages[4]->palette().color(QPalette::Highlight).rgb());
+        QVERIFY(w().PathwayImages[4]->Picture().pixel(1, 15) != shown.pixel(1, 15));
+    }
+
+    void aMouseUserSeesThePictureAndNoCursor() {
+        QVERIFY(Activate());
+        const auto shownIsPicture = [this] {
+            const QImage shown = Shown(w().MazeMapImage);
+            const QImage picture = w().MazeMapImage->Picture();
+            const QRect both = shown.rect() & picture.rect();
+            return shown.copy(both) == picture.copy(both).convertToFormat(QImage::Format_RGB32);
+        };
+        PressWithMouse(CellCentre(3, 2));
+        PressWithMouse(CellCentre(5, 5));
+        QVERIFY(shownIsPicture());
+
+        // The keyboard shows the frame on the screen, never in the picture.
+        QVERIFY(TabTo(w().MazeMapImage));
+        Key(Qt::Key_Right);
+        QVERIFY(!shownIsPicture());
+        QCOMPARE(w().MazeMapImage->Picture(), w().MazeBitmap);
+        const QImage withFrame = Shown(w().MazeMapImage);
+        QVERIFY(withFrame.pixel(6 * 30 + 1, 5 * 30 + 15) !=
+                w().MazeBitmap.pixel(6 * 30 + 1, 5 * 30 + 15));
+        // A mouse press hides it again.
+        PressWithMouse(CellCentre(7, 7));
+        QVERIFY(!w().MazeMapImage->KeyboardFrameShown());
+        QVERIFY(shownIsPicture());
+    }
+
+    void pickerTakesTheLeftButtonOnly() {
+        w().MenuTextureSettings->trigger();
+        w().PageControl1->setCurrentWidget(w().WallTabSheet);
+        QTest::mouseClick(w().WallImages[3], Qt::RightButton);
+        QTest::mouseClick(w().WallImages[3], Qt::MiddleButton);
+        QCOMPARE(w().PendingWallTexture, 0);
+        QCOMPARE(w().ChosenWallImage->Picture(), w().WallImages[0]->Picture());
+        QTest::mouseClick(w().WallImages[3], Qt::LeftButton);
+        QCOMPARE(w().PendingWallTexture, 4);
+        QCOMPARE(w().ChosenWallImage->Picture(), w().WallImages[3]->Picture());
+        // The maze picture still takes any button.
+        w().MenuMapEditor->trigger();
+        PressWithMouse(CellCentre(2, 2), Qt::MiddleButton);
+        QCOMPARE(w().Maze[2][2], 1);
+    }
+
+    void controlsHaveAccessibleNames_data() {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("maze") << "MazeMapImage"
+                              << "Maze";
+        QTest::newRow("wall 3") << "Wall_3_Image"
+                                << "Wall texture 3";
+        QTest::newRow("pathway 9") << "Pathway_9_Image"
+                                   << "Pathway texture 9";
+        QTest::newRow("chosen wall") << "ChosenWallImage"
+                                     << "Chosen wall texture";
+        QTest::newRow("chosen pathway") << "ChosenPathwayImage"
+                                        << "Chosen pathway texture";
+        QTest::newRow("rabbit") << "MashimaroImage"
+                                << "Running rabbit";
+        QTest::newRow("movement") << "MovementSpeedTrackBar"
+                                  << "Movement speed";
+        QTest::newRow("animation") << "AnimationSpeedTrackBar"
+                                   << "Animation speed";
+        QTest::newRow("check box") << "AprioriCheckBox"
+                                   << "Use apriori knowledge about final destination point";
+        QTest::newRow("OK") << "TexturesOKButton"
+                            << "OK";
+        QTest::newRow("label") << "MinLabel"
+                               << "Min";
+        QTest::newRow("menu item") << "MenuQuendrill"
+                                   << "Quendrill";
+    }
+    void controlsHaveAccessibleNames() {
+        QFETCH(QString, object);
+        QFETCH(QString, name);
+        QObject* found = w().findChild<QObject*>(object);
+        QVERIFY(found != nullptr);
+        if (auto* action = qobject_cast<QAction*>(found)) {
+            // A menu item is heard as a child of its menu.
+            QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(w().MenuMode);
+            QVERIFY(menu != nullptr);
+            QStringList items;
+            for (int i = 0; i < menu->childCount(); ++i) {
+                items.append(menu->child(i)->text(QAccessible::Name));
+            }
+            QVERIFY2(items.contains(name), qPrintable(items.join(u',')));
+            QCOMPARE(action->text(), name);
+            return;
+        }
+        QCOMPARE(AccessibleText(found, QAccessible::Name), name);
+    }
+
+    void everyControlHasAnAccessibleName() {
+        // Every control the user can reach or read, all over the window's accessible tree.
+        QStringList unnamed;
+        const std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* face) {
+            const QAccessible::Role role = face->role();
+            const bool container = role == QAccessible::Client || role == QAccessible::Pane ||
+                                   role == QAccessible::Grouping || role == QAccessible::Window ||
+                                   role == QAccessible::PageTabList ||
+                                   role == QAccessible::LayeredPane ||
+                                   role == QAccessible::ScrollBar || role == QAccessible::Separator;
+            // A control hidden for good (the save buffer) is no control to the user.
+            auto* widget = qobject_cast<QWidget*>(face->object());
+            const bool hidden = widget != nullptr && widget->isHidden();
+            if (!container && !hidden && face->text(QAccessible::Name).isEmpty()) {
+                unnamed.append(QStringLiteral("%1 (role %2)")
+                                   .arg(face->object() ? face->object()->objectName() : QString())
+                                   .arg(int(role)));
+            }
+            for (int i = 0; i < face->childCount(); ++i) {
+                visit(face->child(i));
+            }
+        };
+        visit(QAccessible::queryAccessibleInterface(&w()));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
+    }
+
+    void mazeDescriptionFollowsCursorModeAndCells() {
+        QVERIFY(Activate());
+        const auto description = [this] {
+            return AccessibleText(w().MazeMapImage, QAccessible::Description);
+        };
+        QCOMPARE(AccessibleText(w().MazeMapImage, QAccessible::Name), QStringLiteral("Maze"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w().MazeMapImage)->role(),
+                 QAccessible::Graphic);
+        QCOMPARE(description(), QStringLiteral("Map editor. Column 0, row 0: free"));
+        QVERIFY(TabTo(w().MazeMapImage));
+        Key(Qt::Key_Right, 3);
+        Key(Qt::Key_Down, 2);
+        QCOMPARE(description(), QStringLiteral("Map editor. Column 3, row 2: free"));
+        Key(Qt::Key_Space);
+        QCOMPARE(description(), QStringLiteral("Map editor. Column 3, row 2: wall"));
+        w().Maze[4][2] = 7;
+        w().DrawMaze();
+        Key(Qt::Key_Right);
+        QCOMPARE(description(), QStringLiteral("Map editor. Column 4, row 2: blocked, value 7"));
+
+        w().MenuQuendrill->trigger();
+        QCOMPARE(
+            description(),
+            QStringLiteral("Route finding: choose the start. Column 4, row 2: blocked, value 7"));
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Space);
+        QCOMPARE(description(),
+                 QStringLiteral("Route finding: choose the destination. Column 4, row 3: free"));
+        Key(Qt::Key_Left);
+        Key(Qt::Key_Space);
+        QCOMPARE(description(), QStringLiteral("Route finding. Column 3, row 3: free"));
+        // The mouse moves the cursor too.
+        PressWithMouse(CellCentre(3, 2));
+        QCOMPARE(description(), QStringLiteral("Route finding. Column 3, row 2: wall"));
+    }
+};
+
+QTEST_MAIN(WindowKeyboardTest)
+#include "tst_window_keyboard.moc"
