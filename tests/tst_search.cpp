@@ -125,6 +125,41 @@ QList<int> FloodDistances(const Grid& maze, QPoint start) {
     return distance;
 }
 
+// The route arrays after loop elimination by a plain scan for each kept entry's nearest later
+// neighbour: `entries` holds the arrays from entry 0 on, `length` the route's length. Each pass
+// writes its kept entries over the first ones, as the program does.
+struct PlainScan {
+    QList<QPoint> entries;
+    int length = 0;
+    int passes = 0;
+};
+
+PlainScan EliminateByPlainScan(const QList<QPoint>& route) {
+    PlainScan scan{route, int(route.size()) - 1, 0};
+    for (;;) {
+        ++scan.passes;
+        QList<QPoint> kept;
+        for (int j = 0; j <= scan.length;) {
+            kept.append(scan.entries[j]);
+            int next = j + 1;
+            for (int k = j + 2; k <= scan.length; ++k) {
+                if (Adjacent(scan.entries[j], scan.entries[k])) {
+                    next = k;
+                    break;
+                }
+            }
+            j = next;
+        }
+        if (kept.size() == scan.length + 1) {
+            return scan;
+        }
+        for (int i = 0; i < kept.size(); ++i) {
+            scan.entries[i] = kept[i];
+        }
+        scan.length = int(kept.size()) - 1;
+    }
+}
+
 QString RouteText(const QList<QPoint>& route) {
     QStringList cells;
     for (QPoint p : route) {
@@ -150,6 +185,8 @@ private slots:
     void exhaustiveSearchStaysInside();
     void eliminateLoops_data();
     void eliminateLoops();
+    void eliminationMatchesThePlainScan_data();
+    void eliminationMatchesThePlainScan();
     void randomMazes_data();
     void randomMazes();
 };
@@ -529,6 +566,9 @@ void SearchTest::eliminateLoops() {
 
     QCOMPARE(state.RouteLength, length);
     QCOMPARE(state.Route(int(route.size()) - 1), entries);
+    const PlainScan scan = EliminateByPlainScan(route);
+    QCOMPARE(state.RouteLength, scan.length);
+    QCOMPARE(state.Route(int(route.size()) - 1), scan.entries);
     for (int i = int(route.size()); i < int(route.size()) + 3; ++i) {
         QCOMPARE(QPoint(state.RouteX[i], state.RouteY[i]), beyond);
     }
@@ -538,6 +578,81 @@ void SearchTest::eliminateLoops() {
     const QList<QPoint> once = state.Route();
     state.EliminateLoops();
     QCOMPARE(state.Route(), once);
+}
+
+void SearchTest::eliminationMatchesThePlainScan_data() {
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("selfAvoiding"); // otherwise a walk that may come back to a cell
+    QTest::addColumn<QPoint>("start");      // (-1, -1): anywhere in the window
+
+    QTest::newRow("walks that come back") << 11u << false << QPoint(-1, -1);
+    QTest::newRow("self-avoiding walks") << 12u << true << QPoint(-1, -1);
+    // A start one step outside the window, as a start in column 21 or row 14 can be.
+    QTest::newRow("start right of the window") << 13u << true << QPoint(LastColumn + 1, 6);
+    QTest::newRow("start below the window") << 14u << true << QPoint(9, LastRow + 1);
+    QTest::newRow("start in the window's corner") << 15u << false << QPoint(LastColumn, LastRow);
+}
+
+void SearchTest::eliminationMatchesThePlainScan() {
+    QFETCH(quint32, seed);
+    QFETCH(bool, selfAvoiding);
+    QFETCH(QPoint, start);
+
+    std::mt19937 random(seed);
+    auto below = [&random](int n) { return int(random() % quint32(n)); };
+    SearchState state;
+    int cutRoutes = 0;
+    int severalPasses = 0;
+    for (int walk = 0; walk < 400; ++walk) {
+        QList<QPoint> route{start.x() < 0 ? QPoint(below(LastColumn + 1), below(LastRow + 1))
+                                          : start};
+        const int steps = 1 + below(walk % 4 == 0 ? 300 : 40);
+        for (int i = 0; i < steps; ++i) {
+            QList<QPoint> choices;
+            for (QChar d : QStringLiteral("LURD")) {
+                const QPoint next = route.constLast() + Offset(d);
+                if (InWindow(next) && (!selfAvoiding || !route.contains(next))) {
+                    choices.append(next);
+                }
+            }
+            if (choices.isEmpty()) {
+                break;
+            }
+            route.append(choices[below(int(choices.size()))]);
+        }
+        state.SetRoute(route);
+        state.EliminateLoops();
+
+        const PlainScan scan = EliminateByPlainScan(route);
+        const QByteArray where = qPrintable(RouteText(route));
+        QVERIFY2(state.RouteLength == scan.length, where);
+        QVERIFY2(state.Route(int(route.size()) - 1) == scan.entries, where);
+        cutRoutes += scan.length < route.size() - 1;
+        severalPasses += scan.passes > 2;
+    }
+    // Routes from the search itself, loops left in, on random mazes.
+    for (int maze = 0; maze < 200; ++maze) {
+        state.SetMazeSize(32, 32);
+        for (int c = 0; c <= LastColumn; ++c) {
+            for (int r = 0; r <= LastRow; ++r) {
+                state.Maze[c][r] = below(100) < 25 ? 1 : 0;
+            }
+        }
+        const QPoint from(below(LastColumn + 1), below(LastRow + 1));
+        const QPoint to(below(LastColumn + 1), below(LastRow + 1));
+        state.Maze[from.x()][from.y()] = 0;
+        state.UseApriori = maze % 2 == 0;
+        state.UseLoopElimination = false;
+        state.Run(from, to);
+        const QList<QPoint> route = state.Route();
+        state.EliminateLoops();
+        const PlainScan scan = EliminateByPlainScan(route);
+        QVERIFY2(state.Route(int(route.size()) - 1) == scan.entries, qPrintable(RouteText(route)));
+        QCOMPARE(state.RouteLength, scan.length);
+    }
+    // The walks are long and winding enough to need cuts, and cuts in more than one pass.
+    QVERIFY(cutRoutes > 100);
+    QVERIFY(severalPasses > 10);
 }
 
 void SearchTest::randomMazes_data() {

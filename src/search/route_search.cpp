@@ -1,7 +1,6 @@
 #include "state/MainWindowState.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 
 void MainWindowState::FindRoute() {
@@ -97,33 +96,71 @@ void MainWindowState::SearchFrom(qint32 column, qint32 row) {
 }
 
 void MainWindowState::EliminateLoops() {
-    // Entry k is a neighbour of entry j when the two lie one cell apart. Consecutive entries are
-    // one step apart, so if entry k lies d cells from entry j, the next d - 2 entries lie more
-    // than one cell from it: the scan for the nearest later neighbour skips them.
-    const auto distance = [this](int j, int k) {
-        return std::abs(RouteX[k] - RouteX[j]) + std::abs(RouteY[k] - RouteY[j]);
+    // A pass keeps entry 0 and joins each kept entry j to its nearest later neighbour: the first
+    // entry k >= j + 2 one cell away from it, dropping the entries between. The pass first finds
+    // every entry's nearest later neighbour, walking back from the route's end with a table of
+    // the first entry at or after j + 2 in each cell: the smallest entry in the four cells next
+    // to entry j's is its nearest later neighbour. It then follows them from entry 0; entries
+    // dropped on the way lie before j and are never taken.
+    //
+    // The table covers the search window and one cell round it. Every entry but the start lies
+    // in the window (the search enters nothing else), so its neighbours are read without a
+    // bounds check; the start may lie outside, and is never anyone's later neighbour.
+    qint32* const x = RouteX.data();
+    qint32* const y = RouteY.data();
+    qint32* const nearest = ScratchX.data();
+    qint32* const table = RoutePositions.data();
+    const qint32 lastColumn = MaxColumn;
+    const qint32 lastRow = MaxRow;
+    const qint32 stride = lastColumn + 3;
+    const auto cellOf = [stride](qint32 column, qint32 row) {
+        return (row + 1) * stride + column + 1;
+    };
+    const auto inWindow = [lastColumn, lastRow](qint32 column, qint32 row) {
+        return quint32(column) <= quint32(lastColumn) && quint32(row) <= quint32(lastRow);
+    };
+    const auto entryAt = [&](qint32 column, qint32 row) {
+        const bool inTable =
+            column >= -1 && column <= lastColumn + 1 && row >= -1 && row <= lastRow + 1;
+        return inTable ? table[cellOf(column, row)] : NotOnRoute;
+    };
+    // The smallest entry of four, NotOnRoute (0) if all are: as unsigned numbers, 0 - 1 comes
+    // after every entry.
+    const auto smallest = [](qint32 a, qint32 b, qint32 c, qint32 d) {
+        return qint32(1u + std::min(std::min(quint32(a) - 1u, quint32(b) - 1u),
+                                    std::min(quint32(c) - 1u, quint32(d) - 1u)));
     };
 
-    qint32 lengthBefore;
+    int length = RouteLength;
+    bool cut;
     do {
-        lengthBefore = RouteLength;
-        int n = 0;
-        for (int j = 0; j <= RouteLength; ++n) {
-            ScratchX[n] = RouteX[j];
-            ScratchY[n] = RouteY[j];
-            int cut = j + 1; // without a cut the next entry follows
-            for (int k = j + 2; k <= RouteLength;) {
-                const qint32 apart = distance(j, k);
-                if (apart == 1) {
-                    cut = k;
-                    break;
-                }
-                k += std::max(1, apart - 1);
+        cut = false;
+        for (int j = length; j >= 0; --j) {
+            if (j + 2 <= length && inWindow(x[j + 2], y[j + 2])) {
+                table[cellOf(x[j + 2], y[j + 2])] = j + 2;
             }
-            j = cut;
+            if (inWindow(x[j], y[j])) {
+                const qint32 cell = cellOf(x[j], y[j]);
+                nearest[j] = smallest(table[cell - 1], table[cell - stride], table[cell + 1],
+                                      table[cell + stride]);
+            } else {
+                nearest[j] = smallest(entryAt(x[j] - 1, y[j]), entryAt(x[j], y[j] - 1),
+                                      entryAt(x[j] + 1, y[j]), entryAt(x[j], y[j] + 1));
+            }
+            cut |= nearest[j] != NotOnRoute;
         }
-        RouteLength = n - 1;
-        std::copy_n(ScratchX.begin(), n, RouteX.begin());
-        std::copy_n(ScratchY.begin(), n, RouteY.begin());
-    } while (RouteLength != lengthBefore);
+        std::fill(RoutePositions.begin(), RoutePositions.end(), NotOnRoute); // a memset
+        if (cut) {
+            // The kept entries move down in place: entry j goes to n <= j, after j's own reading.
+            int n = 0;
+            for (int j = 0; j <= length; ++n) {
+                const int next = nearest[j] != NotOnRoute ? nearest[j] : j + 1;
+                x[n] = x[j];
+                y[n] = y[j];
+                j = next;
+            }
+            length = n - 1;
+        }
+    } while (cut);
+    RouteLength = length;
 }

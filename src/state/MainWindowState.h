@@ -29,6 +29,9 @@ public:
 
     // Capacity of the route arrays.
     static constexpr int RouteCapacity = 16384;
+    // A cell of the route-position table that holds no entry of the route. Entries 0 and 1 are
+    // never anyone's later neighbour and are not written there, so 0 is free to mean it.
+    static constexpr qint32 NotOnRoute = 0;
 
     // --- Start-up steps that need no widget (state/MainWindowState.cpp) ---
 
@@ -40,7 +43,8 @@ public:
     void SetStartUpOptions();
     // Frame counters, the walker's speed and steps, the route index.
     void SetStartUpWalk();
-    // MapWidth, MapHeight, CellSize and the search bounds derived from them.
+    // MapWidth, MapHeight, CellSize, the search bounds derived from them and the route-position
+    // table that covers them.
     void SetPictureGeometry();
     // BlankBitmap: MapWidth x MapHeight, all white.
     void MakeBlankBitmap();
@@ -141,6 +145,9 @@ public:
     bool RouteFound = false;
     qint32 MaxColumn = 0;
     qint32 MaxRow = 0;
+    // Loop elimination's table of a route entry at each cell of the search window and one cell
+    // round it: (MaxColumn + 3) x (MaxRow + 3), row by row; all NotOnRoute between passes.
+    std::vector<qint32> RoutePositions;
     qint32 MovementSpeed = 0;
     bool UseApriori = false;
     bool UseLoopElimination = false;
