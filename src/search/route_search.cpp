@@ -36,6 +36,15 @@ void MainWindowState::FindRoute() {
     Arrived = 0;
 }
 
+QList<QPoint> MainWindowState::Route(qint32 last) const {
+    QList<QPoint> route;
+    route.reserve(last + 1);
+    for (qint32 i = 0; i <= last; ++i) {
+        route.append(QPoint(RouteX[i], RouteY[i]));
+    }
+    return route;
+}
+
 void MainWindowState::SearchFrom(qint32 column, qint32 row) {
     if (column == TargetColumn && row == TargetRow) {
         RouteFound = true;

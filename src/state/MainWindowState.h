@@ -4,6 +4,8 @@
 #include "state/ImageList.h"
 
 #include <QImage>
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -69,6 +71,9 @@ public:
     void FindRoute();
     void SearchFrom(qint32 column, qint32 row);
     void EliminateLoops();
+    // Entries 0..last of the route arrays; without `last`, the route: entries 0..RouteLength.
+    QList<QPoint> Route(qint32 last) const;
+    QList<QPoint> Route() const { return Route(RouteLength); }
 
     // --- The route walk (presentation/walk.cpp) ---
 
