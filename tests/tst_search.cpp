@@ -1,6 +1,7 @@
 // The route search: move order, bounds, loop elimination, the reported outcome and the walk it
 // prepares, and properties that must hold on many random mazes.
 
+#include "search/SearchRecorder.h"
 #include "state/RecordingState.h"
 #include "support/AsciiMaze.h"
 
@@ -111,10 +112,11 @@ struct PlainScan {
     QList<QPoint> entries;
     int length = 0;
     int passes = 0;
+    QList<QList<QPoint>> routes; // the route after each pass, the last one's without a cut
 };
 
 PlainScan EliminateByPlainScan(const QList<QPoint>& route) {
-    PlainScan scan{route, int(route.size()) - 1, 0};
+    PlainScan scan{route, int(route.size()) - 1, 0, {}};
     for (;;) {
         ++scan.passes;
         QList<QPoint> kept;
@@ -129,6 +131,7 @@ PlainScan EliminateByPlainScan(const QList<QPoint>& route) {
             }
             j = next;
         }
+        scan.routes.append(kept);
         if (kept.size() == scan.length + 1) {
             return scan;
         }
@@ -614,12 +617,21 @@ void SearchTest::eliminationMatchesThePlainScan() {
             route.append(choices[below(int(choices.size()))]);
         }
         state.SetRoute(route);
-        state.EliminateLoops();
+        SearchRecorder recorder(state);
+        state.EliminateLoops(recorder);
 
         const PlainScan scan = EliminateByPlainScan(route);
         const QByteArray where = qPrintable(RouteText(route));
         QVERIFY2(state.RouteLength == scan.length, where);
         QVERIFY2(state.Route(int(route.size()) - 1) == scan.entries, where);
+        // Pass by pass, as the elimination reports them.
+        QList<QList<QPoint>> passRoutes;
+        for (const SearchEvent& event : recorder.events) {
+            if (event.kind == SearchEvent::Kind::PassEnd) {
+                passRoutes.append(event.cells);
+            }
+        }
+        QVERIFY2(passRoutes == scan.routes, where);
         cutRoutes += scan.length < route.size() - 1;
         severalPasses += scan.passes > 2;
     }

@@ -1,9 +1,26 @@
+#include "search/SearchObserver.h"
+#include "search/SearchRecorder.h"
 #include "state/MainWindowState.h"
 
 #include <algorithm>
 #include <limits>
 
 void MainWindowState::FindRoute() {
+    SearchObserver none;
+    FindRoute(none);
+}
+
+void MainWindowState::SearchFrom(qint32 column, qint32 row) {
+    SearchObserver none;
+    SearchFrom(column, row, none);
+}
+
+void MainWindowState::EliminateLoops() {
+    SearchObserver none;
+    EliminateLoops(none);
+}
+
+template <class Observer> void MainWindowState::FindRoute(Observer& observer) {
     SearchGrid.CopyFrom(Maze);
     RouteFound = false;
     RouteIndex = 0;
@@ -13,18 +30,18 @@ void MainWindowState::FindRoute() {
     // never searched from: there is no cell there to mark or to leave.
     if (SearchGrid.Contains(StartColumn, StartRow)) {
         SearchGrid[StartColumn][StartRow] = -1;
-        SearchFrom(StartColumn, StartRow);
+        SearchFrom(StartColumn, StartRow, observer);
     }
     RouteLength = RouteIndex;
-    if (RouteFound) {
-        if (UseLoopElimination) {
-            EliminateLoops();
-        }
-        ShowMessage(QStringLiteral("The path length to the destination = ") +
-                    QString::number(RouteLength));
-    } else {
-        ShowMessage(QStringLiteral("The path to the destination does not exist."));
+    if (RouteFound && UseLoopElimination) {
+        EliminateLoops(observer);
     }
+    const QString outcome =
+        RouteFound
+            ? QStringLiteral("The path length to the destination = ") + QString::number(RouteLength)
+            : QStringLiteral("The path to the destination does not exist.");
+    observer.Message(outcome);
+    ShowMessage(outcome);
     RouteIndex = 1;
     SetUpLeg(0);
     if (RouteLength == 0) {
@@ -45,20 +62,23 @@ QList<QPoint> MainWindowState::Route(qint32 last) const {
     return route;
 }
 
-void MainWindowState::SearchFrom(qint32 column, qint32 row) {
+template <class Observer>
+void MainWindowState::SearchFrom(qint32 column, qint32 row, Observer& observer) {
     if (column == TargetColumn && row == TargetRow) {
         RouteFound = true;
+        observer.Entered(RouteIndex, column, row, nullptr, nullptr);
+        observer.Reached(RouteIndex, column, row);
         return;
     }
 
     // Move order: the direction table itself, or nearest to the destination first. The scan
     // takes the last of equal distances, so ties go to the higher direction index.
     int order[4] = {0, 1, 2, 3};
+    double distance[4];
     if (UseApriori) {
         // Squared distances put the moves in the same order as the distances, ties included,
         // without a square root. In double, since a destination far outside the window would
         // overflow a 32-bit square; every grid coordinate's square is exact there.
-        double distance[4];
         for (int i = 0; i < 4; ++i) {
             const double dx = double(column) + DirX[i] - TargetColumn;
             const double dy = double(row) + DirY[i] - TargetRow;
@@ -76,6 +96,7 @@ void MainWindowState::SearchFrom(qint32 column, qint32 row) {
             chosen[pick] = true;
         }
     }
+    observer.Entered(RouteIndex, column, row, order, UseApriori ? distance : nullptr);
 
     for (int m = 0; m < 4 && !RouteFound; ++m) {
         const qint32 nextColumn = column + DirX[order[m]];
@@ -90,21 +111,26 @@ void MainWindowState::SearchFrom(qint32 column, qint32 row) {
         }
         ++RouteIndex;
         if (RouteIndex == RouteCapacity - 1) {
-            ShowMessage(
-                QStringLiteral("Error: path length exceeded 16384 (size of the memory array)."));
+            const QString full =
+                QStringLiteral("Error: path length exceeded 16384 (size of the memory array).");
+            observer.Message(full);
+            ShowMessage(full);
             RequestTermination();
         }
         RouteX[RouteIndex] = nextColumn;
         RouteY[RouteIndex] = nextRow;
         SearchGrid[nextColumn][nextRow] = -1;
-        SearchFrom(nextColumn, nextRow);
+        SearchFrom(nextColumn, nextRow, observer);
         if (!RouteFound) {
             --RouteIndex;
         }
     }
+    if (!RouteFound) {
+        observer.BackedOut(RouteIndex, column, row);
+    }
 }
 
-void MainWindowState::EliminateLoops() {
+template <class Observer> void MainWindowState::EliminateLoops(Observer& observer) {
     // A pass keeps entry 0 and joins each kept entry j to its nearest later neighbour: the first
     // entry k >= j + 2 one cell away from it, dropping the entries between. The pass first finds
     // every entry's nearest later neighbour, walking back from the route's end with a table of
@@ -141,8 +167,10 @@ void MainWindowState::EliminateLoops() {
     };
 
     int length = RouteLength;
+    int pass = 0;
     bool cut;
     do {
+        observer.PassStarted(++pass, length);
         cut = false;
         for (int j = length; j >= 0; --j) {
             if (j + 2 <= length && inWindow(x[j + 2], y[j + 2])) {
@@ -164,12 +192,21 @@ void MainWindowState::EliminateLoops() {
             int n = 0;
             for (int j = 0; j <= length; ++n) {
                 const int next = nearest[j] != NotOnRoute ? nearest[j] : j + 1;
+                if (next > j + 1) {
+                    observer.Cut(pass, j, next, x, y); // entries j..next are still in place
+                }
                 x[n] = x[j];
                 y[n] = y[j];
                 j = next;
             }
             length = n - 1;
         }
+        observer.PassEnded(pass, length, x, y);
     } while (cut);
     RouteLength = length;
 }
+
+// The window's search, and the one that records every event.
+template void MainWindowState::FindRoute(SearchObserver&);
+template void MainWindowState::FindRoute(SearchRecorder&);
+template void MainWindowState::EliminateLoops(SearchRecorder&);

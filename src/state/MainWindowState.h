@@ -71,6 +71,12 @@ public:
     void FindRoute();
     void SearchFrom(qint32 column, qint32 row);
     void EliminateLoops();
+    // The same, reporting each step to an observer (search/SearchObserver.h). Defined for
+    // SearchObserver, which does nothing (the calls above), and SearchRecorder; EliminateLoops
+    // for SearchRecorder too.
+    template <class Observer> void FindRoute(Observer& observer);
+    template <class Observer> void SearchFrom(qint32 column, qint32 row, Observer& observer);
+    template <class Observer> void EliminateLoops(Observer& observer);
     // Entries 0..last of the route arrays; without `last`, the route: entries 0..RouteLength.
     QList<QPoint> Route(qint32 last) const;
     QList<QPoint> Route() const { return Route(RouteLength); }
