@@ -1,9 +1,8 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "maze/FileWriter.h"
 #include "maze/TextureCatalogue.h"
 #include "state/ImageResources.h"
-
-#include <QSaveFile>
 
 #include <optional>
 #include <utility>
@@ -160,11 +159,9 @@ int RunRender(const QStringList& arguments) {
         exitCode = DrawRequestedRoute(state, *request);
     }
 
-    QSaveFile file(options->output);
-    if (!file.open(QIODevice::WriteOnly) || !state.MazeBitmap.save(&file, "PNG") ||
-        !file.commit()) {
-        PrintErr(QStringLiteral("%1: the picture cannot be written: %2")
-                     .arg(options->output, file.errorString()));
+    if (const QString failure = WritePngFile(options->output, state.MazeBitmap);
+        !failure.isEmpty()) {
+        PrintErr(QStringLiteral("%1: %2").arg(options->output, failure));
         return ExitProblem;
     }
     PrintOut(QStringLiteral("%1: %2 x %3 picture written")
