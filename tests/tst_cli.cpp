@@ -2,7 +2,9 @@
 // reader, search and drawing on the same mazes.
 
 #include "app/ImageResources.h"
+#include "app/VersionInfo.h"
 #include "maze/MazeFile.h"
+#include "presentation/AboutText.h"
 #include "state/MainWindowState.h"
 
 #include <QCryptographicHash>
@@ -656,6 +658,19 @@ private slots:
         // machine; the digest was confirmed with a separate implementation of the generator.
         QCOMPARE(QCryptographicHash::hash(first, QCryptographicHash::Sha256).toHex(),
                  QByteArray(GeneratedSeed2024Sha256));
+    }
+
+    // --- the version ---
+
+    void versionIsTheAboutPagesVersion() {
+        // The About page shows the product version built into the program.
+        const QString version = VersionInfo().Value(QStringLiteral("ProductVersion"));
+        QCOMPARE(AboutLines(version, QString(), QString(), 0, 0).constFirst(),
+                 QStringLiteral("Quendrill v. ") + version);
+        const Run run = RunCli({QStringLiteral("--version")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("quendrill-maze %1\n").arg(version));
+        QVERIFY(RunCli({QStringLiteral("--help")}).out.contains(QStringLiteral("\n  --version ")));
     }
 
 private:
