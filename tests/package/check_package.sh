@@ -56,10 +56,12 @@ if [ "$lintian_status" -ne 0 ]; then
     echo "lintian finds errors or warnings (above)"
     exit 1
 fi
-sed -n '/^## Packaging and installing/,/^## /p' "$source_dir/README.md" >"$work/readme"
+# The README's paragraph "Lintian tags that stay ..." names each with its reason.
+awk '/Lintian tags that stay/ { on = 1 } on && /^$/ { exit } on' "$source_dir/README.md" \
+    >"$work/readme"
 for tag in $(sed -n 's/^[IP]: [^ ]*: \([a-z0-9-]*\).*/\1/p' "$work/lintian" | sort -u); do
     grep -q -- "$tag" "$work/readme" ||
-        { echo "lintian's $tag is not explained in the README's packaging section"; exit 1; }
+        { echo "lintian's $tag is not explained in the README (Lintian tags that stay)"; exit 1; }
 done
 
 dpkg-deb -x "$deb" "$work/root"
