@@ -10,6 +10,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick appstream desktop-file-utils
     clang libclang-rt-14-dev dpkg-dev file time
     at-spi2-core dbus dbus-bin python3-pyatspi
+    lintian reuse man-db bash-completion binutils
 )
 
 missing=()

@@ -2,6 +2,8 @@
 // reader, search and drawing on the same mazes.
 
 #include "maze/MazeFile.h"
+#include "presentation/AboutText.h"
+#include "presentation/VersionInfo.h"
 #include "state/ImageResources.h"
 #include "state/RecordingState.h"
 #include "support/AsciiMaze.h"
@@ -1030,6 +1032,19 @@ private slots:
         QVERIFY2(err.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(err));
         QVERIFY2(err.endsWith(QStringLiteral("before fill maze.txt ")), qPrintable(err));
         QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    }
+
+    // --- the version ---
+
+    void versionIsTheAboutPagesVersion() {
+        // The About page shows the product version built into the program.
+        const QString version = VersionInfo().Value(QStringLiteral("ProductVersion"));
+        QCOMPARE(AboutLines(version, QString(), QString(), 0, 0).constFirst(),
+                 QStringLiteral("Quendrill v. ") + version);
+        const Run run = RunCli({QStringLiteral("--version")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("quendrill-maze %1\n").arg(version));
+        QVERIFY(RunCli({QStringLiteral("--help")}).out.contains(QStringLiteral("\n  --version ")));
     }
 
 private:

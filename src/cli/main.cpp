@@ -27,6 +27,10 @@ QString MainHelp() {
                "  generate ...      writes a random perfect maze as a maze file\n"
                "\n"
                "'quendrill-maze COMMAND --help' describes a command.\n"
+               "\n"
+               "Options:\n"
+               "  -h, --help   shows this help\n"
+               "  --version    shows the version, the one the window's About page shows\n"
                "\n") +
            ExitCodesHelp();
 }
