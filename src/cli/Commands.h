@@ -8,6 +8,7 @@ int RunCheck(const QStringList& arguments);
 int RunSolve(const QStringList& arguments);
 int RunRender(const QStringList& arguments);
 int RunGenerate(const QStringList& arguments);
+int RunLesson(const QStringList& arguments);
 
 // The exit codes as every help text lists them.
 inline QString ExitCodesHelp() {
