@@ -1,6 +1,6 @@
 // DrawMaze for the start-up 32 x 32 maze and for a 2000 x 2000 grid, in one run: the cost should
 // follow the visible picture, not the grid.
-#include "app/ImageResources.h"
+#include "state/ImageResources.h"
 #include "bench/Median.h"
 #include "state/MainWindowState.h"
 

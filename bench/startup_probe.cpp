@@ -1,7 +1,7 @@
 // Start-up to the first painted window, as its own process: with no argument the program's
 // window, with "empty" a bare QWidget. Either quits right after its first paint.
 #include "app/Application.h"
-#include "app/ImageResources.h"
+#include "state/ImageResources.h"
 #include "app/TPathFindingMainForm.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 // quendrill-maze, run as a process: its verdicts, routes and pictures against the core's own
 // reader, search and drawing on the same mazes.
 
-#include "app/ImageResources.h"
+#include "state/ImageResources.h"
 #include "maze/MazeFile.h"
 #include "state/MainWindowState.h"
 

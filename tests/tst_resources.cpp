@@ -1,4 +1,4 @@
-#include "app/ImageResources.h"
+#include "state/ImageResources.h"
 #include "maze/TextureCatalogue.h"
 
 #include <QTest>

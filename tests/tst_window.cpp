@@ -1,4 +1,4 @@
-#include "app/ImageResources.h"
+#include "state/ImageResources.h"
 #include "app/TPathFindingMainForm.h"
 #include "support/WindowTestCase.h"
 #include "widgets/AnchoredPage.h"

@@ -1,7 +1,8 @@
 #include "maze/MazeFile.h"
 
+#include "maze/FileWriter.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -431,21 +432,9 @@ QByteArray ReadFileBytes(const QString& path) {
 }
 
 void WriteFileBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    const auto failed = [&] {
-        return Error("The file \"" + FileName(path) +
-                     "\" cannot be written: " + file.errorString().toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw failed();
-    }
-    if (file.write(bytes) != bytes.size()) {
-        const Error error = failed();
-        file.cancelWriting();
-        throw error;
-    }
-    if (!file.commit()) {
-        throw failed();
+    const QString failure = WriteWholeFile(path, bytes);
+    if (!failure.isEmpty()) {
+        throw Error(failure.toStdString());
     }
 }
 

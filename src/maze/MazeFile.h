@@ -76,8 +76,7 @@ QString SaveFileNameFor(const QString& chosenPath);
 // for a file over MaxFileBytes.
 QByteArray ReadFileBytes(const QString& path);
 
-// Writes a whole file through a temporary that replaces the target only when everything was
-// written; throws Error naming the file and the system's reason when it cannot.
+// Writes a whole file with WriteWholeFile; throws Error with its reason when it cannot.
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace MazeFile

@@ -1,6 +1,6 @@
 // The program as a user drives it, in a real X server: walls drawn with the mouse, the route found
 // through the menus, the walk watched to its end, the maze saved and opened again, and File › Exit.
-#include "app/ImageResources.h"
+#include "state/ImageResources.h"
 #include "app/TPathFindingMainForm.h"
 #include "support/MessageBoxAnswerer.h"
 #include "widgets/ImageControl.h"
