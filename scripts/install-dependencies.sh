@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick appstream desktop-file-utils
     clang libclang-rt-14-dev dpkg-dev file time
+    chromium poppler-utils python3
 )
 
 missing=()

@@ -493,8 +493,8 @@
             drawFinal(ctx);
             return ctx;
         }
-        drawTarget(ctx);
         drawVisited(ctx, s);
+        drawTarget(ctx);
         drawRoute(ctx, s);
         drawCurrent(ctx, current);
         drawCuts(ctx, s);
@@ -546,7 +546,7 @@
         }
         clearInterval(timer);
         timer = setInterval(() => show(step + 1), 1000 / Number(speed.value));
-        playButton.textContent = "\u23f8 Pause";
+        playButton.textContent = "\u25ae\u25ae Pause";
     }
 
     function pause() {
