@@ -199,10 +199,12 @@
             for (let j = k - 1; j >= 0 && seen[j].kind === "skipped"; j--) {
                 passed.unshift(seen[j].t.direction + " is " + seen[j].reason);
             }
-            let text = "From " + cellText(parent) + " the search goes " +
-                       seen[k].t.direction + " into " + cellText(e.cell) + " (route entry " +
-                       e.index + "): " + seen[k].t.direction + " is " + ordinals[k] +
-                       " in the order there";
+            const taken = seen[k].t;
+            let text = "From " + cellText(parent) + " the search goes " + taken.direction +
+                       " into " + cellText(e.cell) + " (route entry " + e.index + "): " +
+                       taken.direction + " is " + ordinals[k] + " in the order there" +
+                       (taken.d2 !== undefined ? " (" + Math.sqrt(taken.d2).toFixed(2) +
+                                                     " from the destination)" : "");
             if (passed.length > 0) {
                 text += ", and " + listText(passed);
             }
