@@ -135,12 +135,9 @@ int RunLesson(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
                                         QStringLiteral("LESSON.html")));
-    parser.addOption(QCommandLineOption(QStringLiteral("from"), QString(), QStringLiteral("C,R")));
-    parser.addOption(QCommandLineOption(QStringLiteral("to"), QString(), QStringLiteral("C,R")));
     parser.addOption(QCommandLineOption(QStringLiteral("wall"), QString(), QStringLiteral("N")));
     parser.addOption(QCommandLineOption(QStringLiteral("pathway"), QString(), QStringLiteral("N")));
-    parser.addOption(QCommandLineOption(QStringLiteral("no-apriori")));
-    parser.addOption(QCommandLineOption(QStringLiteral("no-loop-elimination")));
+    AddRouteOptions(parser);
     if (!ParseArguments(parser, command, arguments)) {
         return ExitUsage;
     }
@@ -153,9 +150,6 @@ int RunLesson(const QStringList& arguments) {
         return UsageError(command, files.isEmpty() ? QStringLiteral("no maze file given")
                                                    : QStringLiteral("give one maze file only"));
     }
-    if (!parser.isSet(QStringLiteral("from")) || !parser.isSet(QStringLiteral("to"))) {
-        return UsageError(command, QStringLiteral("--from and --to are needed"));
-    }
     const QString output = LastValue(parser, QStringLiteral("output"));
     if (output.isEmpty()) {
         return UsageError(command, QStringLiteral("-o LESSON.html is needed"));
@@ -167,19 +161,11 @@ int RunLesson(const QStringList& arguments) {
                           QStringLiteral("--%1 must be a texture number from 1 to 9")
                               .arg(wall ? QStringLiteral("pathway") : QStringLiteral("wall")));
     }
-    const QString path = files.constFirst();
-    const bool apriori = !parser.isSet(QStringLiteral("no-apriori"));
-    const bool loopElimination = !parser.isSet(QStringLiteral("no-loop-elimination"));
-
+    // The same reading and checks as solve: the file, --from and --to, the search options.
     int exitCode = ExitOk;
-    std::optional<LoadedMaze> maze = LoadForRoute(path, exitCode);
-    if (!maze) {
-        return exitCode;
-    }
-    bool given = false;
-    QPoint start;
-    QPoint destination;
-    if (!RoutePoints(parser, command, maze->file.grid, given, start, destination, exitCode)) {
+    std::optional<RouteRequest> request =
+        ReadRouteRequest(parser, command, files.constFirst(), true, exitCode);
+    if (!request) {
         return exitCode;
     }
 
@@ -187,15 +173,11 @@ int RunLesson(const QStringList& arguments) {
                    CatalogueTexture(TextureKind::Pathway, *pathway)};
     state.WallTextureIndex = *wall;
     state.PathwayTextureIndex = *pathway;
-    state.TakeMaze(std::move(maze->file.grid));
-    for (auto [role, cell] : {std::pair{QStringLiteral("start"), start},
-                              std::pair{QStringLiteral("destination"), destination}}) {
-        if (const std::optional<QString> note = SearchWindowNote(state, cell, role)) {
-            PrintErr(*note);
-        }
-    }
+    state.TakeMaze(std::move(request->maze.file.grid));
+    NoteSearchWindow(state, *request);
     const QImage mazePicture = state.MazeBitmap.convertToFormat(QImage::Format_RGB32);
-    const TraceRun run = RunTrace(state, start, destination, apriori, loopElimination);
+    const TraceRun run = RunTrace(state, request->start, request->destination, request->apriori,
+                                  request->loopElimination);
     for (const QString& message : run.report.messages) {
         PrintOut(message);
     }
@@ -203,21 +185,23 @@ int RunLesson(const QStringList& arguments) {
     state.TargetSprites = SpriteList(QSize(30, 43), "CHILI_PEPPER_SPINNING_SMALL", 7);
     state.TargetFrame = 0;
     const SpriteDraw marker = state.NextTargetSprite();
+    const QString name = QFileInfo(request->path).fileName();
     LessonParts parts;
     parts.title = QStringLiteral("Quendrill lesson: %1 from %2 to %3")
-                      .arg(QFileInfo(path).fileName(), CellText(start), CellText(destination));
-    parts.subtitle = Subtitle(apriori, loopElimination, *wall, *pathway, run.events.size());
+                      .arg(name, CellText(request->start), CellText(request->destination));
+    parts.subtitle = Subtitle(request->apriori, request->loopElimination, *wall, *pathway,
+                              run.events.size());
     parts.mazePng = Png(mazePicture);
     parts.targetPng = Png(marker.list->Frame(marker.frame));
     parts.finalPng = Png(Difference(mazePicture, PictureAtArrival(state)));
     parts.data = QJsonObject{
-        {QStringLiteral("file"), QFileInfo(path).fileName()},
+        {QStringLiteral("file"), name},
         {QStringLiteral("columns"), state.MazeColumns},
         {QStringLiteral("rows"), state.MazeRows},
-        {QStringLiteral("from"), CellArray(start)},
-        {QStringLiteral("to"), CellArray(destination)},
-        {QStringLiteral("apriori"), apriori},
-        {QStringLiteral("loopElimination"), loopElimination},
+        {QStringLiteral("from"), CellArray(request->start)},
+        {QStringLiteral("to"), CellArray(request->destination)},
+        {QStringLiteral("apriori"), request->apriori},
+        {QStringLiteral("loopElimination"), request->loopElimination},
         {QStringLiteral("picture"),
          QJsonObject{
              {QStringLiteral("width"), state.MapWidth},
@@ -229,8 +213,7 @@ int RunLesson(const QStringList& arguments) {
          }},
         {QStringLiteral("grid"), SearchWindowValues(state)},
         {QStringLiteral("events"), run.events},
-        {QStringLiteral("summary"), SolveJson(path, state, start, destination, apriori,
-                                              loopElimination, run.report, maze->problems)},
+        {QStringLiteral("summary"), SolveJson(*request, state, run.report)},
     };
 
     const QByteArray page = LessonPage(parts);
@@ -242,5 +225,5 @@ int RunLesson(const QStringList& arguments) {
                  .arg(output)
                  .arg(run.events.size())
                  .arg((page.size() + 1023) / 1024));
-    return run.report.found ? exitCode : ExitProblem;
+    return run.report.found ? ExitOk : ExitProblem;
 }
