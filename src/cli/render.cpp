@@ -1,9 +1,8 @@
-#include "state/ImageResources.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "maze/FileWriter.h"
 #include "maze/TextureCatalogue.h"
-
-#include <QSaveFile>
+#include "state/ImageResources.h"
 
 #include <optional>
 #include <utility>
@@ -152,11 +151,8 @@ int RunRender(const QStringList& arguments) {
         }
     }
 
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || !state.MazeBitmap.save(&file, "PNG") ||
-        !file.commit()) {
-        PrintErr(QStringLiteral("%1: the picture cannot be written: %2")
-                     .arg(output, file.errorString()));
+    if (const QString failure = WritePngFile(output, state.MazeBitmap); !failure.isEmpty()) {
+        PrintErr(QStringLiteral("%1: %2").arg(output, failure));
         return ExitProblem;
     }
     PrintOut(QStringLiteral("%1: %2 x %3 picture written")
