@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         holder.TakeLoadedMaze(std::move(result.grid));
-        std::printf("%d x %d, %zu bad values\n", holder.Maze.Columns(), holder.Maze.Rows(),
-                    result.badValues.size());
+        std::printf("%d x %d, %d bad values\n", holder.Maze.Columns(), holder.Maze.Rows(),
+                    result.badLineCount);
     } catch (const MazeFile::Error& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -3,11 +3,13 @@
 // test includes this file too, so the checks run in every build.
 #include "maze/MazeFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace QuendrillFuzz {
 
@@ -81,8 +83,11 @@ inline std::string CheckMazeRead(const std::uint8_t* data, std::size_t size) {
 
     const Grid current = StartingGrid();
     MazeFile::ReadResult result;
+    // Every bad value, as found: the result keeps only the first ones.
+    std::vector<MazeFile::BadValue> badValues;
     try {
-        result = MazeFile::Read(bytes, current);
+        result = MazeFile::Read(bytes, current,
+                                [&](const MazeFile::BadValue& bad) { badValues.push_back(bad); });
     } catch (const MazeFile::Error& e) {
         return *e.what() ? std::string() : "an error without a message";
     } catch (const std::exception& e) {
@@ -103,11 +108,15 @@ inline std::string CheckMazeRead(const std::uint8_t* data, std::size_t size) {
         if (countMatches) {
             return "a row count mismatch with the right number of lines";
         }
-        return result.grid == Grid() && result.badValues.empty() ? std::string()
-                                                                 : "a grid with a mismatch";
+        return result.grid == Grid() && badValues.empty() ? std::string()
+                                                          : "a grid with a mismatch";
     }
     if (!countMatches) {
         return "accepted with the wrong number of lines";
+    }
+    if (std::size_t(result.badLineCount) != badValues.size() ||
+        result.badValues.size() != std::min(badValues.size(), MazeFile::KeptBadValues)) {
+        return "the bad values counted or kept differ from those found";
     }
     if (result.grid.Columns() != result.columns || result.grid.Rows() != result.rows) {
         return "the grid does not have the header's size";
@@ -120,8 +129,8 @@ inline std::string CheckMazeRead(const std::uint8_t* data, std::size_t size) {
     for (int r = 0; r < result.rows; ++r) {
         const std::string_view line = lines[std::size_t(r) + 1];
         const MazeFile::BadValue* bad = nullptr;
-        if (nextBad < result.badValues.size() && result.badValues[nextBad].line == r + 2) {
-            bad = &result.badValues[nextBad++];
+        if (nextBad < badValues.size() && badValues[nextBad].line == r + 2) {
+            bad = &badValues[nextBad++];
             if (bad->value < 1 || bad->value > result.columns) {
                 return "a bad value outside the row";
             }
@@ -145,7 +154,11 @@ inline std::string CheckMazeRead(const std::uint8_t* data, std::size_t size) {
             const bool missingComma = comma == std::string_view::npos;
             const std::string_view token =
                 missingComma ? line.substr(pos) : line.substr(pos, comma - pos);
-            if (bad->missingComma != missingComma || bad->text != token ||
+            // The text kept is the token's beginning, all of it when it is short.
+            const bool textKept =
+                token.substr(0, bad->text.size()) == bad->text &&
+                (bad->text.size() == token.size() || bad->text.size() + 4 > MazeFile::BadTextKept);
+            if (bad->missingComma != missingComma || !textKept ||
                 (!missingComma && ReferenceInteger(token))) {
                 return "a bad value that does not match the file";
             }
@@ -157,7 +170,7 @@ inline std::string CheckMazeRead(const std::uint8_t* data, std::size_t size) {
             }
         }
     }
-    if (nextBad != result.badValues.size()) {
+    if (nextBad != badValues.size()) {
         return "bad values out of order or on lines that are not rows";
     }
 

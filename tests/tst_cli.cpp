@@ -1,13 +1,14 @@
 // quendrill-maze, run as a process: its verdicts, routes and pictures against the core's own
 // reader, search and drawing on the same mazes.
 
-#include "state/ImageResources.h"
 #include "maze/MazeFile.h"
+#include "state/ImageResources.h"
 #include "state/MainWindowState.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,8 +19,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <cstring>
 #include <deque>
 #include <optional>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(Grid)
 
@@ -35,6 +41,27 @@ struct Run {
 
 Run RunCli(const QStringList& arguments) {
     QProcess process;
+    process.start(QStringLiteral(QUENDRILL_MAZE_BIN), arguments);
+    Run run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        run.err = QStringLiteral("the program did not finish normally");
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// RunCli under a file size limit, with SIGXFSZ ignored as a shell's `trap '' XFSZ` does, so
+// that a write beyond the limit fails instead of ending the process.
+Run RunCliWithSizeLimit(const QStringList& arguments, qint64 limitBytes) {
+    QProcess process;
+    process.setChildProcessModifier([limitBytes] {
+        const rlimit limit{rlim_t(limitBytes), rlim_t(limitBytes)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_IGN);
+    });
     process.start(QStringLiteral(QUENDRILL_MAZE_BIN), arguments);
     Run run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
@@ -656,6 +683,168 @@ private slots:
         // machine; the digest was confirmed with a separate implementation of the generator.
         QCOMPARE(QCryptographicHash::hash(first, QCryptographicHash::Sha256).toHex(),
                  QByteArray(GeneratedSeed2024Sha256));
+    }
+
+    // --- writing files ---
+
+    // A write that fails part-way (here beyond a file size limit) is reported with the system's
+    // cause and exit 1, and the file that was there stays byte for byte: outputs below 16 KiB,
+    // which used to fail unnoticed, and above it.
+    void aFailedWriteKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("maze"); // render: the maze file drawn
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("generate, under 16 KiB")
+            << "generate" << QString() << QStringList{"--columns", "10", "--rows", "10"}
+            << qint64(100);
+        QTest::newRow("generate, over 16 KiB")
+            << "generate" << QString() << QStringList{"--columns", "150", "--rows", "150"}
+            << qint64(4096);
+        QTest::newRow("render, under 16 KiB")
+            << "render" << QStringLiteral("1,1,\n0,\n") << QStringList() << qint64(2048);
+        QString checkerboard = QStringLiteral("10,10,\n");
+        for (int r = 0; r < 10; ++r) {
+            for (int c = 0; c < 10; ++c) {
+                checkerboard += QString::number((r + c) % 2) + u',';
+            }
+            checkerboard += u'\n';
+        }
+        QTest::newRow("render, over 16 KiB")
+            << "render" << checkerboard << QStringList() << qint64(4096);
+    }
+
+    void aFailedWriteKeepsTheOldFile() {
+        QFETCH(QString, command);
+        QFETCH(QString, maze);
+        QFETCH(QStringList, options);
+        QFETCH(qint64, limit);
+        const QString output = dir_.filePath(QStringLiteral("kept_") + QTest::currentDataTag());
+        const QByteArray old = "the old file, which must survive\n";
+        WriteText(QFileInfo(output).fileName(), old);
+        QStringList arguments{command};
+        if (!maze.isEmpty()) {
+            arguments << WriteText(QStringLiteral("drawn.txt"), maze.toUtf8());
+        }
+        arguments << options << QStringLiteral("-o") << output;
+
+        const Run run = RunCliWithSizeLimit(arguments, limit);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(!run.out.contains(QStringLiteral("written")), qPrintable(run.out));
+        QVERIFY2(run.err.contains(output), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+                 qPrintable(run.err));
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
+
+    // Saving onto a named pipe used to rename a regular file over it.
+    void writingOverANamedPipeIsRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("generate") << QStringList{"generate"};
+        QTest::newRow("render") << QStringList{"render", DataDir + "example_lf.txt"};
+    }
+
+    void writingOverANamedPipeIsRefused() {
+        QFETCH(QStringList, arguments);
+        const QString pipe = dir_.filePath(QStringLiteral("pipe_") + QTest::currentDataTag());
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const Run run = RunCli(arguments << QStringLiteral("-o") << pipe);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(pipe) && run.err.contains(QStringLiteral("a named pipe")),
+                 qPrintable(run.err));
+        QVERIFY(!run.out.contains(QStringLiteral("written")));
+        struct stat info {};
+        QCOMPARE(lstat(QFile::encodeName(pipe).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
+
+    // --- floods, output errors, hostile bytes ---
+
+    // Every bad line is named, as found; the summary says what the window shows: ten boxes and
+    // one that counts the rest.
+    void checkUnderAFloodSaysWhatTheWindowShows() {
+        QByteArray file("2,25,\n");
+        for (int r = 0; r < 25; ++r) {
+            file += "0,x,\n";
+        }
+        const QString path = WriteText(QStringLiteral("flood.txt"), file);
+        const Run run = RunCli({QStringLiteral("check"), path});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QStringList expected;
+        for (int line = 2; line <= 26; ++line) {
+            expected << QStringLiteral("%1:%2: value 2 (\"x\") is not a valid integer")
+                            .arg(path)
+                            .arg(line);
+        }
+        expected << path + QStringLiteral(": the window loads it as 2 x 25, 0 walls, showing "
+                                          "\"Error reading MAZE file.\" 10 times, then \"Error "
+                                          "reading MAZE file. 15 more lines could not be read.\"");
+        QCOMPARE(Lines(run.err), expected);
+    }
+
+    // Output that cannot be written is reported once and ends with exit 1.
+    void aFailedWriteToStandardOutputExits1_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("check") << QStringList{"check", DataDir + "example_lf.txt"};
+        QTest::newRow("solve as JSON") << QStringList{
+            "solve", DataDir + "example_lf.txt", "--from", "0,0", "--to", "0,1", "--format",
+            "json"};
+    }
+
+    void aFailedWriteToStandardOutputExits1() {
+        QFETCH(QStringList, arguments);
+        if (!QFileInfo::exists(QStringLiteral("/dev/full"))) {
+            QSKIP("needs /dev/full");
+        }
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(QUENDRILL_MAZE_BIN), arguments);
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(Lines(err), QStringList{"quendrill-maze: cannot write to standard output: " +
+                                         QString::fromLocal8Bit(std::strerror(ENOSPC))});
+    }
+
+    // Bytes of a header reach the terminal escaped: no escape sequence, bell or NUL of the file.
+    void checkEscapesTheHeader() {
+        const QString path = WriteText(QStringLiteral("hostile.txt"),
+                                       QByteArray("\x1b]0;title\x07\x1b[2J\0,2,\n", 16));
+        const Run run = RunCli({QStringLiteral("check"), path});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(
+            Lines(run.err),
+            QStringList{path + ": \"\\x1b]0;title\\x07\\x1b[2J\\x00\" is not a valid integer."});
+    }
+
+    // A file name that is not UTF-8 cannot be passed on unchanged, so it is refused.
+    void argumentsThatAreNotUtf8AreRefused_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("generate") << "generate -o";
+        QTest::newRow("check") << "check";
+    }
+
+    void argumentsThatAreNotUtf8AreRefused() {
+        QFETCH(QString, command);
+        QDir folder(dir_.filePath(QStringLiteral("names_") + QTest::currentDataTag()));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        // The shell passes the bytes on as they are; QProcess would take them as text.
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("exec \"$0\" %1 \"$(printf 'maze\\377.txt')\"").arg(command),
+                       QStringLiteral(QUENDRILL_MAZE_BIN)});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QStringLiteral("quendrill-maze: the argument \"maze\\xff.txt\" is not valid "
+                                "UTF-8; file names and other arguments must be UTF-8 text\n"));
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
 private:

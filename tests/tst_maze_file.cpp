@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -129,6 +132,13 @@ private slots:
     void writeFileBytesReplaces();
     void writeFileBytesFailingPartWayKeepsOldFile();
     void writeFileBytesToMissingFolder();
+    void floodOfBadLinesIsCountedWithBoundedMemory();
+    void badLineMessages_data();
+    void badLineMessages();
+    void headerProblemsAreNamedAndEscaped_data();
+    void headerProblemsAreNamedAndEscaped();
+    void badHeaderIsRefusedBeforeTheLinesAreRead();
+    void endlessDeviceIsOverTheLimit();
 };
 
 void MazeFileTest::roundTrip_data() {
@@ -590,6 +600,127 @@ void MazeFileTest::writeFileBytesToMissingFolder() {
     const QString message = ErrorOf([&] { MazeFile::WriteFileBytes(path, Example); });
     QVERIFY2(message.contains(path), qPrintable(message));
     QVERIFY(!QFile::exists(path));
+}
+
+// Every bad line is counted and reported, in order, but only the first ones are kept, each
+// with the beginning of its text: a file of long bad lines costs no memory out of proportion.
+void MazeFileTest::floodOfBadLinesIsCountedWithBoundedMemory() {
+    const int rows = int(MazeFile::KeptBadValues) + 500;
+    const QByteArray longText = QByteArray("\xC3\xA9").repeated(600) + 'x';
+    QByteArray file = "2," + QByteArray::number(rows) + ",\n";
+    for (int r = 0; r < rows; ++r) {
+        file += r % 2 ? "1," + longText + ",\n" : QByteArray("1,\n");
+    }
+    std::vector<MazeFile::BadValue> reported;
+    const MazeFile::ReadResult result = MazeFile::Read(
+        file, Grid(), [&](const MazeFile::BadValue& bad) { reported.push_back(bad); });
+    QCOMPARE(result.outcome, Outcome::Accepted);
+    QCOMPARE(result.badLineCount, rows);
+    QCOMPARE(int(reported.size()), rows);
+    QCOMPARE(result.badValues.size(), MazeFile::KeptBadValues);
+    for (int i = 0; i < rows; ++i) {
+        const MazeFile::BadValue& bad = reported[std::size_t(i)];
+        QCOMPARE(bad.line, i + 2);
+        QCOMPARE(bad.value, 2);
+        QCOMPARE(bad.missingComma, i % 2 == 0);
+        if (i % 2) {
+            // Cut at a character boundary, never inside the two bytes of an é.
+            QVERIFY(bad.text.size() <= MazeFile::BadTextKept);
+            QVERIFY(bad.text.size() + 2 > MazeFile::BadTextKept);
+            QVERIFY(longText.startsWith(QByteArray::fromStdString(bad.text)));
+            QCOMPARE(bad.text.size() % 2, std::size_t(0));
+        } else {
+            QVERIFY(bad.text.empty());
+        }
+        if (std::size_t(i) < MazeFile::KeptBadValues) {
+            QCOMPARE(result.badValues[std::size_t(i)].line, bad.line);
+            QCOMPARE(result.badValues[std::size_t(i)].text, bad.text);
+        }
+        QCOMPARE(result.grid[0][i], 1);
+    }
+}
+
+void MazeFileTest::badLineMessages_data() {
+    QTest::addColumn<int>("badLines");
+    QTest::addColumn<int>("oneByOne");
+    QTest::addColumn<QString>("last"); // the counting message, if any
+    QTest::newRow("none") << 0 << 0 << QString();
+    QTest::newRow("one") << 1 << 1 << QString();
+    QTest::newRow("ten") << 10 << 10 << QString();
+    QTest::newRow("eleven") << 11 << 10
+                            << "Error reading MAZE file. 1 more lines could not be read.";
+    QTest::newRow("twenty-five") << 25 << 10
+                                 << "Error reading MAZE file. 15 more lines could not be read.";
+    QTest::newRow("a header's worth") << 16777216 << 10
+                                      << "Error reading MAZE file. 16777206 more lines could not "
+                                         "be read.";
+}
+
+void MazeFileTest::badLineMessages() {
+    QFETCH(int, badLines);
+    QFETCH(int, oneByOne);
+    QFETCH(QString, last);
+    QStringList expected;
+    for (int i = 0; i < oneByOne; ++i) {
+        expected << QStringLiteral("Error reading MAZE file.");
+    }
+    if (!last.isEmpty()) {
+        expected << last;
+    }
+    QCOMPARE(MazeFile::BadLineMessages(badLines), expected);
+}
+
+// A header's text is shown escaped, as bad row values are: bytes of the file cannot retitle or
+// clear a terminal, nor cut a message short. A missing comma is named.
+void MazeFileTest::headerProblemsAreNamedAndEscaped_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("escape and bell") << QByteArray("\x1b]0;title\x07\x1b[2J,2,\n")
+                                     << "\"\\x1b]0;title\\x07\\x1b[2J\" is not a valid integer.";
+    QTest::newRow("NUL") << QByteArray("3\0zz,2,\n", 8) << "\"3\\x00zz\" is not a valid integer.";
+    QTest::newRow("tab, quote, backslash, DEL")
+        << QByteArray("1\t\"\\\x7f,2,\n") << "\"1\\t\\\"\\\\\\x7f\" is not a valid integer.";
+    QTest::newRow("no comma at all")
+        << QByteArray("3\n")
+        << "\"\" is not a valid integer: the header has no comma after the number of columns.";
+    QTest::newRow("no second comma")
+        << QByteArray("3,2\n0,1,0,\n0,0,1,\n")
+        << "\"\" is not a valid integer: the header has no comma after the number of rows.";
+}
+
+void MazeFileTest::headerProblemsAreNamedAndEscaped() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QCOMPARE(ErrorOf([&] { MazeFile::Read(bytes, Grid(3, 2)); }), message);
+}
+
+// The bytes after the header are unreadable memory: counting the lines first would crash, so
+// passing shows the header is refused before the rest of the file is touched.
+void MazeFileTest::badHeaderIsRefusedBeforeTheLinesAreRead() {
+    const long page = sysconf(_SC_PAGESIZE);
+    void* memory = mmap(nullptr, std::size_t(page) * 2, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    QVERIFY(memory != MAP_FAILED);
+    char* bytes = static_cast<char*>(memory);
+    const QByteArray header("12a,2,\n");
+    std::memset(bytes, '\n', std::size_t(page));
+    std::memcpy(bytes, header.constData(), std::size_t(header.size()));
+    QCOMPARE(mprotect(bytes + page, std::size_t(page), PROT_NONE), 0);
+    const QString message = ErrorOf(
+        [&] { MazeFile::Read(QByteArray::fromRawData(bytes, qsizetype(page) * 2), Grid()); });
+    munmap(memory, std::size_t(page) * 2);
+    QCOMPARE(message, QStringLiteral("\"12a\" is not a valid integer."));
+}
+
+// A device without end is read only up to the limit; its length is unknown, so none is named.
+void MazeFileTest::endlessDeviceIsOverTheLimit() {
+    if (!QFileInfo::exists(QStringLiteral("/dev/zero"))) {
+        QSKIP("needs /dev/zero");
+    }
+    const QString message = ErrorOf([] { MazeFile::ReadFileBytes(QStringLiteral("/dev/zero")); });
+    QVERIFY2(message.contains(QStringLiteral("\"/dev/zero\" is over the 1 GiB limit")),
+             qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("1073741825")), qPrintable(message));
 }
 
 QTEST_APPLESS_MAIN(MazeFileTest)

@@ -1,5 +1,5 @@
-#include "state/ImageResources.h"
 #include "app/TPathFindingMainForm.h"
+#include "state/ImageResources.h"
 #include "support/WindowTestCase.h"
 #include "widgets/ImageControl.h"
 
@@ -12,7 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+#include <cstring>
 #include <memory>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -268,6 +273,86 @@ private slots:
         Choose(InFolder("again"));
         w().MenuSave->trigger();
         QCOMPARE(ReadAll(InFolder("again.txt")), QByteArray("2,1,\n7,-4,\n"));
+    }
+
+    // A save that fails part-way (here beyond a file size limit, with SIGXFSZ ignored so that
+    // the write returns an error) is reported with the system's cause; the old file stays byte
+    // for byte. Files under 16 KiB used to be reported as saved and left empty.
+    void aSaveThatFailsPartWayKeepsTheOldFile_data() {
+        QTest::addColumn<int>("side");
+        QTest::newRow("under 16 KiB") << 40;
+        QTest::newRow("over 16 KiB") << 120;
+    }
+    void aSaveThatFailsPartWayKeepsTheOldFile() {
+        QFETCH(int, side);
+        QByteArray file = QByteArray::number(side) + ',' + QByteArray::number(side) + ",\n";
+        for (int r = 0; r < side; ++r) {
+            file += QByteArray("0,").repeated(side) + '\n';
+        }
+        WriteAll(InFolder("large.txt"), file);
+        Open(InFolder("large.txt"));
+        answerer->Take();
+        const QByteArray old = "the old maze file\n";
+        WriteAll(InFolder("kept.txt"), old);
+
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit limited = before;
+        limited.rlim_cur = 1024;
+        const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        Choose(InFolder("kept.txt"));
+        w().MenuSave->trigger();
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, previousHandler);
+
+        QCOMPARE(answerer->texts.size(), 1);
+        const QString text = answerer->texts.first();
+        QVERIFY2(text.contains(InFolder("kept.txt")), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(text));
+        QCOMPARE(ReadAll(InFolder("kept.txt")), old);
+    }
+
+    // Saving onto a named pipe used to rename a regular file over it.
+    void saveRefusesANamedPipe() {
+        const QString pipe = InFolder("pipe.txt");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        Choose(pipe);
+        w().MenuSave->trigger();
+        QCOMPARE(answerer->texts.size(), 1);
+        QVERIFY2(answerer->texts.first().contains(QStringLiteral("a named pipe")),
+                 qPrintable(answerer->texts.first()));
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    }
+
+    // A flood of bad lines shows ten boxes and one that counts the rest, so the window can be
+    // used again; the good values still load.
+    void aFloodOfBadLinesShowsTenBoxesAndACount() {
+        QByteArray file("2,30,\n");
+        for (int r = 0; r < 30; ++r) {
+            file += r % 6 == 0 ? QByteArray("1,1,\n") : QByteArray("1,x,\n");
+        }
+        WriteAll(InFolder("flood.txt"), file);
+        Open(InFolder("flood.txt"));
+        QStringList expected;
+        for (int i = 0; i < 10; ++i) {
+            expected << QStringLiteral("Error reading MAZE file.");
+        }
+        expected << QStringLiteral("Error reading MAZE file. 15 more lines could not be read.")
+                 << QStringLiteral("Please choose the starting position.");
+        QCOMPARE(answerer->Take(), expected);
+        QCOMPARE(w().MazeRows, 30);
+        for (int r = 0; r < 30; ++r) {
+            QCOMPARE(w().Maze[0][r], 1);
+            QCOMPARE(w().Maze[1][r], r % 6 == 0 ? 1 : 0);
+        }
+    }
+
+    // A header's bytes are shown escaped: a NUL no longer cuts the message short.
+    void headerBytesAreShownEscaped() {
+        WriteAll(InFolder("nul.txt"), QByteArray("3\0zz\x1b,2,\n", 9));
+        Open(InFolder("nul.txt"));
+        QCOMPARE(answerer->Take(), QStringList{"\"3\\x00zz\\x1b\" is not a valid integer."});
     }
 };
 

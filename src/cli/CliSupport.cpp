@@ -1,20 +1,31 @@
 #include "cli/CliSupport.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <utility>
 #include <vector>
 
 namespace {
 
+// The first failed write to stdout or stderr: its stream and errno.
+std::FILE* failedStream = nullptr;
+int failedError = 0;
+
 void Print(std::FILE* stream, const QString& text) {
     QByteArray bytes = text.toUtf8();
     bytes.append('\n');
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) ==
+                         std::size_t(bytes.size());
     // Line by line, so that stdout and stderr sent to one file keep their order.
-    std::fflush(stream);
+    if ((std::fflush(stream) != 0 || !written) && failedStream == nullptr) {
+        failedStream = stream;
+        failedError = errno != 0 ? errno : EIO;
+    }
 }
 
 // A bad value's text as it can be shown on one line: control characters escaped, long text cut.
@@ -67,6 +78,37 @@ void PrintErr(const QString& text) {
     Print(stderr, text);
 }
 
+int FinishOutput(int exitCode) {
+    if (failedStream == nullptr) {
+        return exitCode;
+    }
+    // Said once, on stderr unless that is what failed; then there is only the exit code.
+    const char* name = failedStream == stdout ? "standard output" : "standard error";
+    std::fprintf(stderr, "quendrill-maze: cannot write to %s: %s\n", name,
+                 std::strerror(failedError));
+    std::fflush(stderr);
+    return exitCode == ExitOk ? ExitProblem : exitCode;
+}
+
+bool IsUtf8(const char* text) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = decoder(QByteArrayView(text));
+    return !decoder.hasError();
+}
+
+QString EscapedBytes(const char* text) {
+    QString shown;
+    for (const char* p = text; *p; ++p) {
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte < 0x20 || byte >= 0x7F || *p == '"' || *p == '\\') {
+            shown += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+        } else {
+            shown += QLatin1Char(*p);
+        }
+    }
+    return shown;
+}
+
 int UsageError(const QString& command, const QString& reason) {
     PrintErr(QStringLiteral("quendrill-maze %1: %2").arg(command, reason));
     PrintErr(QStringLiteral("Try 'quendrill-maze %1 --help'.").arg(command));
@@ -91,11 +133,20 @@ QString LastValue(const QCommandLineParser& parser, const QString& name) {
     return values.isEmpty() ? QString() : values.constLast();
 }
 
-LoadedMaze LoadMaze(const QString& path) {
+LoadedMaze LoadMaze(const QString& path,
+                    const std::function<void(const QString&)>& badValueReport) {
     LoadedMaze maze;
+    const auto report = [&](const MazeFile::BadValue& bad) {
+        const QString problem = DescribeBadValue(path, bad);
+        if (badValueReport) {
+            badValueReport(problem);
+        } else {
+            maze.problems.append(problem);
+        }
+    };
     try {
         // The window right after start-up holds an all-0 maze of 32 x 32.
-        maze.file = MazeFile::Read(MazeFile::ReadFileBytes(path), Grid(32, 32));
+        maze.file = MazeFile::Read(MazeFile::ReadFileBytes(path), Grid(32, 32), report);
     } catch (const MazeFile::Error& error) {
         maze.verdict = LoadedMaze::Verdict::Refused;
         maze.refusal = QString::fromUtf8(error.what());
@@ -111,10 +162,7 @@ LoadedMaze LoadMaze(const QString& path) {
                                  .arg(Lines(qint64(maze.file.rows) + 1)));
         return maze;
     }
-    for (const MazeFile::BadValue& bad : maze.file.badValues) {
-        maze.problems.append(DescribeBadValue(path, bad));
-    }
-    maze.verdict = maze.file.badValues.empty() ? LoadedMaze::Verdict::Accepted
+    maze.verdict = maze.file.badLineCount == 0 ? LoadedMaze::Verdict::Accepted
                                                : LoadedMaze::Verdict::WithBadValues;
     return maze;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Exit codes shared by every subcommand.
@@ -24,6 +25,14 @@ enum ExitCode : int {
 // One line of text, UTF-8, on stdout or stderr.
 void PrintOut(const QString& text);
 void PrintErr(const QString& text);
+
+// The exit code to end with: `exitCode`, or 1 when a write to stdout or stderr failed, which
+// is then reported once.
+int FinishOutput(int exitCode);
+
+// Whether `text` is valid UTF-8, and its bytes with all but printable ASCII escaped as \xNN.
+bool IsUtf8(const char* text);
+QString EscapedBytes(const char* text);
 
 // Reports bad usage of `command` on stderr and gives the exit code for it.
 int UsageError(const QString& command, const QString& reason);
@@ -52,7 +61,10 @@ struct LoadedMaze {
 
     bool Loads() const { return verdict == Verdict::Accepted || verdict == Verdict::WithBadValues; }
 };
-LoadedMaze LoadMaze(const QString& path);
+// The problem line of each bad value goes to `badValueReport` as it is found, if given, instead
+// of into `problems`: a file may hold millions of them.
+LoadedMaze LoadMaze(const QString& path,
+                    const std::function<void(const QString&)>& badValueReport = {});
 
 // The number of cells holding `value`, and of cells blocked (not 0) with any other value.
 qint64 CountCells(const Grid& grid, qint32 value);

@@ -1,6 +1,8 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
+#include <algorithm>
+
 namespace {
 
 QString CheckHelp() {
@@ -13,7 +15,8 @@ QString CheckHelp() {
                "  FILE:LINE: value N (\"TEXT\") has no comma after it\n"
                "  FILE:LINE: value N is missing: the line ends before it\n"
                "      the window shows \"Error reading MAZE file.\" for such a line and goes on\n"
-               "      loading; that value and the rest of its line keep what the maze held\n"
+               "      loading; that value and the rest of its line keep what the maze held;\n"
+               "      past the tenth such line, one more message counts the rest instead\n"
                "  FILE: the file has N lines, but its header says R rows (R+1 lines); ...\n"
                "      the window refuses the file as corrupted and loads nothing\n"
                "  FILE: TEXT\n"
@@ -68,7 +71,8 @@ int RunCheck(const QStringList& arguments) {
 
     int exitCode = ExitOk;
     for (const QString& path : files) {
-        const LoadedMaze maze = LoadMaze(path);
+        // Each bad value is printed as it is found: a file may hold millions of them.
+        const LoadedMaze maze = LoadMaze(path, PrintErr);
         for (const QString& problem : maze.problems) {
             PrintErr(problem);
         }
@@ -77,12 +81,17 @@ int RunCheck(const QStringList& arguments) {
             PrintOut(path + QStringLiteral(": ") + SizeAndWalls(maze.file.grid));
             break;
         case LoadedMaze::Verdict::WithBadValues: {
-            const auto count = maze.file.badValues.size();
-            PrintErr(QStringLiteral("%1: the window loads it as %2, showing \"Error reading MAZE "
-                                    "file.\" %3")
-                         .arg(path, SizeAndWalls(maze.file.grid),
-                              count == 1 ? QStringLiteral("once")
-                                         : QStringLiteral("%1 times").arg(count)));
+            const int count = maze.file.badLineCount;
+            const int oneByOne = std::min(count, MazeFile::BadLinesShownOneByOne);
+            QString shown =
+                QStringLiteral("\"Error reading MAZE file.\" ") +
+                (oneByOne == 1 ? QStringLiteral("once") : QStringLiteral("%1 times").arg(oneByOne));
+            if (count > oneByOne) {
+                shown += QStringLiteral(", then \"%1\"")
+                             .arg(MazeFile::BadLineMessages(count).constLast());
+            }
+            PrintErr(QStringLiteral("%1: the window loads it as %2, showing %3")
+                         .arg(path, SizeAndWalls(maze.file.grid), shown));
             exitCode = ExitProblem;
             break;
         }

@@ -32,7 +32,7 @@ QString MainHelp() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     // No window and no text is drawn: the core's drawing works on images alone.
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quendrill-maze"));
@@ -80,4 +80,18 @@ int main(int argc, char** argv) {
     PrintErr(QStringLiteral("quendrill-maze: unknown command \"%1\".").arg(command));
     PrintErr(QStringLiteral("Try 'quendrill-maze --help'."));
     return ExitUsage;
+}
+
+int main(int argc, char** argv) {
+    // Arguments reach the commands as text: a file name that is not UTF-8 would silently become
+    // another name.
+    for (int i = 1; i < argc; ++i) {
+        if (!IsUtf8(argv[i])) {
+            PrintErr(QStringLiteral("quendrill-maze: the argument \"%1\" is not valid UTF-8; "
+                                    "file names and other arguments must be UTF-8 text")
+                         .arg(EscapedBytes(argv[i])));
+            return FinishOutput(ExitUsage);
+        }
+    }
+    return FinishOutput(Run(argc, argv));
 }

@@ -109,18 +109,45 @@ qint64 CountLines(std::string_view text) {
     return count;
 }
 
-// Invalid text can be anything up to the whole file; a message shows only its beginning, cut at
-// a character boundary.
-std::string Shortened(std::string_view text) {
-    constexpr std::size_t shown = 80;
-    if (text.size() <= shown) {
-        return std::string(text);
+// The first `limit` bytes of `text`, cut back to a character boundary.
+std::string_view Prefix(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return text;
     }
-    std::size_t cut = shown;
+    std::size_t cut = limit;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
         --cut;
     }
-    return std::string(text.substr(0, cut)) + "...";
+    return text.substr(0, cut);
+}
+
+// Invalid text can be anything up to the whole file; a message shows only its beginning, with
+// control characters, quotes and backslashes escaped, so that no byte of the file can act on a
+// terminal or cut the message short.
+std::string Shortened(std::string_view text) {
+    constexpr std::size_t shown = 80;
+    const std::string_view kept = Prefix(text, shown);
+    std::string result;
+    for (const char ch : kept) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == '\t') {
+            result += "\\t";
+        } else if (ch == '"' || ch == '\\') {
+            result += '\\';
+            result += ch;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            constexpr char hex[] = "0123456789abcdef";
+            result += "\\x";
+            result += hex[byte >> 4];
+            result += hex[byte & 0xF];
+        } else {
+            result += ch;
+        }
+    }
+    if (kept.size() < text.size()) {
+        result += "...";
+    }
+    return result;
 }
 
 [[noreturn]] void ThrowInvalidInteger(std::string_view text) {
@@ -139,7 +166,13 @@ std::string_view NextToken(std::string_view line, std::size_t& pos) {
     return token;
 }
 
-qint32 HeaderNumber(std::string_view line, std::size_t& pos) {
+qint32 HeaderNumber(std::string_view line, std::size_t& pos, const char* name) {
+    if (line.find(',', pos) == std::string_view::npos) {
+        // Without its comma the number reads as empty text; say which comma is missing.
+        throw Error(std::string("\"\" is not a valid integer: the header has no comma after the "
+                                "number of ") +
+                    name + ".");
+    }
     const std::string_view token = NextToken(line, pos);
     const std::optional<qint32> value = ParseInteger(token);
     if (!value) {
@@ -159,6 +192,10 @@ unsigned DigitValue(char c) {
         return unsigned(c - 'A' + 10);
     }
     return 255;
+}
+
+std::string Kept(const char* begin, const char* end) {
+    return std::string(Prefix(std::string_view(begin, std::size_t(end - begin)), BadTextKept));
 }
 
 // Fills one row from its line; returns the bad value that ended it, if any.
@@ -182,12 +219,12 @@ std::optional<BadValue> FillRow(std::string_view line, qint32* cells, int column
         }
         const char* comma = Find(p, end, ',');
         if (comma == end) {
-            return BadValue{lineNumber, c + 1, std::string(p, end), true};
+            return BadValue{lineNumber, c + 1, Kept(p, end), true};
         }
         const std::optional<qint32> value =
             ParseInteger(std::string_view(p, std::size_t(comma - p)));
         if (!value) {
-            return BadValue{lineNumber, c + 1, std::string(p, comma), false};
+            return BadValue{lineNumber, c + 1, Kept(p, comma), false};
         }
         cells[c] = *value;
         p = comma + 1;
@@ -302,29 +339,30 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
-ReadResult Read(const QByteArray& fileBytes, const Grid& current) {
+ReadResult Read(const QByteArray& fileBytes, const Grid& current, const BadValueSink& onBadValue) {
     QByteArray decoded;
     const std::string_view text = TextOf(fileBytes, decoded);
-
-    // Counted before anything is allocated: a file with the wrong number of lines is refused
-    // without a grid.
-    const qint64 lineCount = CountLines(text);
-    if (lineCount == 0) {
+    if (text.empty()) {
         throw Error("The maze file is empty.");
     }
 
-    LineCursor cursor(text);
-    std::string_view line;
-    cursor.Next(line);
+    // The header is checked first: a bad one is refused without reading the rest of the file.
+    std::string_view line =
+        text.substr(0, std::size_t(std::find_if(text.begin(), text.end(),
+                                                [](char c) { return c == '\n' || c == '\r'; }) -
+                                   text.begin()));
     std::size_t pos = 0;
-    const qint32 columns = HeaderNumber(line, pos);
-    const qint32 rows = HeaderNumber(line, pos);
+    const qint32 columns = HeaderNumber(line, pos, "columns");
+    const qint32 rows = HeaderNumber(line, pos, "rows");
     try {
         Grid::CheckSize(columns, rows);
     } catch (const std::exception& e) {
         throw Error(e.what());
     }
 
+    // Counted before anything is allocated: a file with the wrong number of lines is refused
+    // without a grid.
+    const qint64 lineCount = CountLines(text);
     ReadResult result;
     result.columns = columns;
     result.rows = rows;
@@ -333,6 +371,9 @@ ReadResult Read(const QByteArray& fileBytes, const Grid& current) {
         result.outcome = ReadResult::Outcome::RowCountMismatch;
         return result;
     }
+
+    LineCursor cursor(text);
+    cursor.Next(line); // the header, read above
 
     // The re-sized copy of `current`, built at the new size directly.
     result.grid = Grid(columns, rows);
@@ -345,10 +386,29 @@ ReadResult Read(const QByteArray& fileBytes, const Grid& current) {
     for (int r = 0; r < rows; ++r) {
         cursor.Next(line);
         if (auto bad = FillRow(line, result.grid.Row(r), columns, r + 2)) {
-            result.badValues.push_back(std::move(*bad));
+            ++result.badLineCount;
+            if (onBadValue) {
+                onBadValue(*bad);
+            }
+            if (result.badValues.size() < KeptBadValues) {
+                result.badValues.push_back(std::move(*bad));
+            }
         }
     }
     return result;
+}
+
+QStringList BadLineMessages(int badLineCount) {
+    const QString message = QStringLiteral("Error reading MAZE file.");
+    QStringList messages;
+    for (int i = 0; i < std::min(badLineCount, BadLinesShownOneByOne); ++i) {
+        messages.append(message);
+    }
+    if (badLineCount > BadLinesShownOneByOne) {
+        messages.append(message + QStringLiteral(" %1 more lines could not be read.")
+                                      .arg(badLineCount - BadLinesShownOneByOne));
+    }
+    return messages;
 }
 
 QByteArray Write(const Grid& maze) {
@@ -397,6 +457,12 @@ QByteArray ReadFileBytes(const QString& path) {
                      " bytes long; a maze file may have at most " + std::to_string(MaxFileBytes) +
                      " bytes.");
     };
+    // A pipe or device is read only up to the limit, so its length is not known.
+    const auto overTheLimit = [&] {
+        return Error("The file \"" + FileName(path) +
+                     "\" is over the 1 GiB limit: a maze file may have at most " +
+                     std::to_string(MaxFileBytes) + " bytes.");
+    };
     // A pipe or device has no size to check first: it is read in pieces up to the limit.
     const qint64 size = file.isSequential() ? 0 : file.size();
     if (size > MaxFileBytes) {
@@ -410,7 +476,7 @@ QByteArray ReadFileBytes(const QString& path) {
         if (length == bytes.size()) {
             // Longer than its size said: it is growing, or it is a pipe.
             if (length > MaxFileBytes) {
-                throw tooLarge(length);
+                throw file.isSequential() ? overTheLimit() : tooLarge(length);
             }
             bytes.resize(length + (qsizetype(1) << 20));
         }
@@ -425,7 +491,7 @@ QByteArray ReadFileBytes(const QString& path) {
         length += qsizetype(got);
     }
     if (length > MaxFileBytes) {
-        throw tooLarge(length);
+        throw file.isSequential() ? overTheLimit() : tooLarge(length);
     }
     bytes.truncate(length);
     return bytes;

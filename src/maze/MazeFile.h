@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -37,13 +39,23 @@ QByteArray DecodeText(const QByteArray& fileBytes);
 // line end adds no line. The views point into `text`.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// How much of a bad value's text is kept: enough for any message, cut at a character boundary,
+// so that a file of long bad values takes no memory out of proportion to it.
+inline constexpr std::size_t BadTextKept = 200;
+
 // A row value that did not convert; the rest of its line was skipped.
 struct BadValue {
     int line = 0;              // line number in the file, from 1 (the header is line 1)
     int value = 0;             // which value of the row, from 1
-    std::string text;          // the text that did not convert
+    std::string text;          // the text that did not convert, its first BadTextKept bytes
     bool missingComma = false; // the value had no comma after it, so it was read as empty text
 };
+
+// How many bad values a ReadResult keeps; the count goes on past them.
+inline constexpr std::size_t KeptBadValues = 1000;
+
+// Called with each bad value as it is found, in line order.
+using BadValueSink = std::function<void(const BadValue&)>;
 
 struct ReadResult {
     enum class Outcome {
@@ -55,14 +67,25 @@ struct ReadResult {
     int rows = 0;
     int lineCount = 0;               // lines in the file
     Grid grid;                       // Accepted: the current grid re-sized and filled from the file
-    std::vector<BadValue> badValues; // one per line that had a bad value, in line order
+    std::vector<BadValue> badValues; // one per line that had a bad value, in line order, the
+                                     // first KeptBadValues of them
+    int badLineCount = 0;            // every line that had a bad value
 };
 
 // Reads a maze from the file's bytes. The new grid starts as a re-sized copy of `current` (its
 // cells keep their values, new cells are 0) and takes the file's values, so the cells of a bad
 // value and right of it keep what they held. Throws Error for an empty file, a missing, invalid
-// or negative header number and a size beyond Grid::MaxCells, before any grid is allocated.
-ReadResult Read(const QByteArray& fileBytes, const Grid& current);
+// or negative header number and a size beyond Grid::MaxCells, before any grid is allocated and
+// before the lines are counted. Every bad value goes to `onBadValue`, if given, as it is found.
+ReadResult Read(const QByteArray& fileBytes, const Grid& current,
+                const BadValueSink& onBadValue = {});
+
+// File › Open shows "Error reading MAZE file." for each of the first BadLinesShownOneByOne lines
+// with a bad value; past them, one more message counts the rest, so that a file of bad lines
+// cannot bury the window under message boxes.
+inline constexpr int BadLinesShownOneByOne = 10;
+// The messages File › Open shows for `badLineCount` lines with a bad value, in order.
+QStringList BadLineMessages(int badLineCount);
 
 // The file's bytes for `maze`: "columns,rows," then each row, every value followed by ",",
 // every line by a line feed.

@@ -65,8 +65,8 @@ void TPathFindingMainForm::MenuOpenClick() {
                                    "match Y size of the maze."));
         return;
     }
-    for (std::size_t i = 0; i < file.badValues.size(); ++i) {
-        ShowMessage(QStringLiteral("Error reading MAZE file."));
+    for (const QString& message : MazeFile::BadLineMessages(file.badLineCount)) {
+        ShowMessage(message);
     }
 
     TakeLoadedMaze(std::move(file.grid));
