@@ -184,7 +184,12 @@ template <typename Work> double MedianNanoseconds(int batch, Work&& work) {
            batch;
 }
 
-bool Report(const char* name, BenchState& state, double goal) {
+struct Outcome {
+    bool ok = false;
+    double search = 0; // median ns of one FindRoute
+};
+
+Outcome Report(const char* name, BenchState& state, double goal) {
     state.FindRoute(); // warm-up: the copy of the maze takes its storage here
     const int routeLength = state.RouteLength;
     const bool found = state.RouteFound;
@@ -222,7 +227,7 @@ bool Report(const char* name, BenchState& state, double goal) {
     const bool noOwnAllocations =
         inSearch.newCalls == inMessage.newCalls && inSearch.mallocCalls == inMessage.mallocCalls;
     std::printf("  allocations apart from the message: %s\n", noOwnAllocations ? "none" : "SOME");
-    return ratio <= goal && noOwnAllocations;
+    return {ratio <= goal && noOwnAllocations, search};
 }
 
 } // namespace
@@ -236,23 +241,26 @@ int main(int argc, char** argv) {
     {
         BenchState state;
         MakeOpenWindow(state);
-        ok &= Report("(a) open window, table order, destination walled off", state, Goal);
+        ok &= Report("(a) open window, table order, destination walled off", state, Goal).ok;
     }
+    // The same corridor with and without the loop elimination, to tell its share.
+    constexpr double EliminationGoal = 1.5;
     for (const bool apriori : {false, true}) {
-        BenchState state;
-        MakeSerpentine(state, apriori);
-        ok &= Report(apriori ? "(b) serpentine, nearest first, loops cut"
-                             : "(b) serpentine, table order, loops cut",
-                     state, Goal);
-    }
-    // The same corridor without the loop elimination, to tell the share of the elimination.
-    for (const bool apriori : {false, true}) {
-        BenchState state;
-        MakeSerpentine(state, apriori);
-        state.UseLoopElimination = false;
-        Report(apriori ? "(b') serpentine, nearest first, loops not cut (for comparison)"
-                       : "(b') serpentine, table order, loops not cut (for comparison)",
-               state, Goal);
+        const char* order = apriori ? "nearest first" : "table order";
+        BenchState cut;
+        MakeSerpentine(cut, apriori);
+        const Outcome withCuts = Report(
+            qPrintable(QStringLiteral("(b) serpentine, %1, loops cut").arg(order)), cut, Goal);
+        BenchState plain;
+        MakeSerpentine(plain, apriori);
+        plain.UseLoopElimination = false;
+        const Outcome without =
+            Report(qPrintable(QStringLiteral("(b') serpentine, %1, loops not cut").arg(order)),
+                   plain, Goal);
+        const double share = withCuts.search / without.search;
+        std::printf("  with loop elimination against without: %.2f (goal <= %.1f: %s)\n", share,
+                    EliminationGoal, share <= EliminationGoal ? "met" : "MISSED");
+        ok &= withCuts.ok && share <= EliminationGoal;
     }
     return ok ? 0 : 1;
 }

@@ -3,7 +3,8 @@
 
 #include "maze/MazeFile.h"
 #include "state/ImageResources.h"
-#include "state/MainWindowState.h"
+#include "state/RecordingState.h"
+#include "support/AsciiMaze.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -78,44 +79,28 @@ QStringList Lines(const QString& text) {
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-Grid MakeGrid(const QList<QList<int>>& rows) {
-    Grid grid(int(rows.constFirst().size()), int(rows.size()));
-    for (int r = 0; r < grid.Rows(); ++r) {
-        for (int c = 0; c < grid.Columns(); ++c) {
-            grid[c][r] = rows[r][c];
-        }
-    }
-    return grid;
-}
-
 // The worked example: an open 32 x 32 maze with one wall at (2, 0).
 Grid OpenMazeWithWall() {
-    Grid grid(32, 32);
-    grid[2][0] = 1;
-    return grid;
+    return AsciiMaze({"..#"}, 32, 32);
 }
 
 // A pocket above the start that the fixed move order (left, up, right, down) explores first,
 // and a detour at the right that loop elimination cuts.
 Grid PocketMaze() {
-    return MakeGrid({{0, 0, 1, 0, 0}, //
-                     {0, 1, 1, 0, 0},
-                     {0, 0, 0, 0, 0}});
+    return AsciiMaze({"..#..", //
+                      ".##..", "....."});
 }
 
 // Column 0 and column 2 with a wall between them.
 Grid SplitMaze() {
-    return MakeGrid({{0, 1, 0}, //
-                     {0, 1, 0},
-                     {0, 1, 0}});
+    return AsciiMaze({".#.", //
+                      ".#.", ".#."});
 }
 
 // A state without a window holding `grid` as File › Open leaves it, keeping its messages.
-class TestState : public MainWindowState {
+class TestState : public RecordingState {
 public:
-    TestState(const QImage& wall = QImage(), const QImage& pathway = QImage()) {
-        StartWithoutWindow(wall, pathway);
-    }
+    using RecordingState::RecordingState;
     void Open(const Grid& grid) {
         TakeLoadedMaze(grid);
         DrawMaze();
@@ -129,19 +114,6 @@ public:
         TargetRow = to.y();
         FindRoute();
     }
-    QJsonArray RouteJson() const {
-        QJsonArray route;
-        if (RouteFound) {
-            for (int i = 0; i <= RouteLength; ++i) {
-                route.append(QJsonArray{RouteX[i], RouteY[i]});
-            }
-        }
-        return route;
-    }
-    QStringList messages;
-
-protected:
-    void ShowMessage(const QString& text) override { messages.append(text); }
 };
 
 QString Cell(QPoint p) {
@@ -433,7 +405,8 @@ private slots:
         QCOMPARE(json[QStringLiteral("message")].toString(),
                  state.messages.join(QLatin1Char('\n')));
         QCOMPARE(json[QStringLiteral("found")].toBool(), state.RouteFound);
-        QCOMPARE(json[QStringLiteral("route")].toArray(), state.RouteJson());
+        QCOMPARE(json[QStringLiteral("route")].toArray(),
+                 JsonRoute(state.RouteFound ? state.Route() : QList<QPoint>()));
         QCOMPARE(json[QStringLiteral("length")].toInt(-1),
                  state.RouteFound ? state.RouteLength : -1);
 
@@ -499,7 +472,7 @@ private slots:
         QCOMPARE(json[QStringLiteral("lengthAfterLoopElimination")].toInt(-1), after);
     }
 
-    void solveTextShowsTheWindowsMessage() {
+    void solveTextShowsTheWindowsMessageAndRoute() {
         const QString path = WriteMaze(QStringLiteral("text.txt"), OpenMazeWithWall());
         const Run run = RunCli({"solve", path, "--from", "0,0", "--to", "0,2", "--no-apriori"});
         QCOMPARE(run.exitCode, 0);
@@ -508,7 +481,9 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("The path length to the destination = 2"));
         QCOMPARE(lines[1], QStringLiteral("route: 0,0 -> 0,1 -> 0,2"));
         QVERIFY(lines.contains(QStringLiteral("length before loop elimination: 4")));
+    }
 
+    void solveTextShowsTheWindowsMessageForNoRoute() {
         const QString split = WriteMaze(QStringLiteral("split.txt"), SplitMaze());
         const Run none = RunCli({"solve", split, "--from", "0,0", "--to", "2,2"});
         QCOMPARE(none.exitCode, 1);
@@ -516,7 +491,7 @@ private slots:
                  QStringLiteral("The path to the destination does not exist."));
     }
 
-    void solveLoadsAsTheWindowDoes() {
+    void solveLoadsBadValuesAsTheWindowDoes() {
         // Bad values: loaded anyway (value 2 of row 2, the wall at 0,2 survives), with warnings.
         const QString bad = DataDir + QStringLiteral("bad_values.txt");
         const Run loaded =
@@ -530,7 +505,9 @@ private slots:
         QCOMPARE(json[QStringLiteral("found")].toBool(), true);
         // The wall at 0,2 is still there: a start on it is refused.
         QCOMPARE(RunCli({"solve", bad, "--from", "0,2", "--to", "2,2"}).exitCode, 2);
+    }
 
+    void solveRefusesWhatTheWindowRefuses() {
         // A refused file is a problem with the file, not bad usage.
         for (const char* name : {"corrupted_rows.txt", "bad_header.txt"}) {
             const QString path = DataDir + QLatin1String(name);

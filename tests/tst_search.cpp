@@ -1,11 +1,12 @@
 // The route search: move order, bounds, loop elimination, the reported outcome and the walk it
 // prepares, and properties that must hold on many random mazes.
 
-#include "state/MainWindowState.h"
+#include "search/SearchRecorder.h"
+#include "state/RecordingState.h"
+#include "support/AsciiMaze.h"
 
 #include <QList>
 #include <QPoint>
-#include <QRect>
 #include <QtTest>
 
 #include <cstdlib>
@@ -22,10 +23,8 @@ const QString FoundPrefix = QStringLiteral("The path length to the destination =
 const QString NotFoundText = QStringLiteral("The path to the destination does not exist.");
 
 // A state without a window that keeps what it was asked to show.
-class SearchState : public MainWindowState {
+class SearchState : public RecordingState {
 public:
-    SearchState() { StartWithoutWindow(QImage(), QImage()); }
-
     void SetMazeSize(int columns, int rows) {
         MazeColumns = columns;
         MazeRows = rows;
@@ -33,14 +32,6 @@ public:
         SearchGrid.Resize(columns, rows);
         Maze.Clear();
         SearchGrid.Clear();
-    }
-
-    void Fill(const QRect& area, qint32 value) {
-        for (int c = area.left(); c <= area.right(); ++c) {
-            for (int r = area.top(); r <= area.bottom(); ++r) {
-                Maze[c][r] = value;
-            }
-        }
     }
 
     void Run(QPoint start, QPoint destination) {
@@ -51,15 +42,6 @@ public:
         FindRoute();
     }
 
-    QList<QPoint> Route(int length) const {
-        QList<QPoint> route;
-        for (int i = 0; i <= length; ++i) {
-            route.append(QPoint(RouteX[i], RouteY[i]));
-        }
-        return route;
-    }
-    QList<QPoint> Route() const { return Route(RouteLength); }
-
     void SetRoute(const QList<QPoint>& route) {
         for (int i = 0; i < route.size(); ++i) {
             RouteX[i] = route[i].x();
@@ -67,14 +49,12 @@ public:
         }
         RouteLength = int(route.size()) - 1;
     }
-
-    QStringList messages;
-    int terminations = 0;
-
-protected:
-    void ShowMessage(const QString& text) override { messages.append(text); }
-    void RequestTermination() override { ++terminations; }
 };
+
+// A drawing whose first `top` rows are free.
+QStringList Below(int top, const QStringList& rows) {
+    return QStringList(top, QString()) + rows;
+}
 
 bool InWindow(QPoint p) {
     return p.x() >= 0 && p.x() <= LastColumn && p.y() >= 0 && p.y() <= LastRow;
@@ -125,6 +105,43 @@ QList<int> FloodDistances(const Grid& maze, QPoint start) {
     return distance;
 }
 
+// The route arrays after loop elimination by a plain scan for each kept entry's nearest later
+// neighbour: `entries` holds the arrays from entry 0 on, `length` the route's length. Each pass
+// writes its kept entries over the first ones, as the program does.
+struct PlainScan {
+    QList<QPoint> entries;
+    int length = 0;
+    int passes = 0;
+    QList<QList<QPoint>> routes; // the route after each pass, the last one's without a cut
+};
+
+PlainScan EliminateByPlainScan(const QList<QPoint>& route) {
+    PlainScan scan{route, int(route.size()) - 1, 0, {}};
+    for (;;) {
+        ++scan.passes;
+        QList<QPoint> kept;
+        for (int j = 0; j <= scan.length;) {
+            kept.append(scan.entries[j]);
+            int next = j + 1;
+            for (int k = j + 2; k <= scan.length; ++k) {
+                if (Adjacent(scan.entries[j], scan.entries[k])) {
+                    next = k;
+                    break;
+                }
+            }
+            j = next;
+        }
+        scan.routes.append(kept);
+        if (kept.size() == scan.length + 1) {
+            return scan;
+        }
+        for (int i = 0; i < kept.size(); ++i) {
+            scan.entries[i] = kept[i];
+        }
+        scan.length = int(kept.size()) - 1;
+    }
+}
+
 QString RouteText(const QList<QPoint>& route) {
     QStringList cells;
     for (QPoint p : route) {
@@ -150,6 +167,8 @@ private slots:
     void exhaustiveSearchStaysInside();
     void eliminateLoops_data();
     void eliminateLoops();
+    void eliminationMatchesThePlainScan_data();
+    void eliminationMatchesThePlainScan();
     void randomMazes_data();
     void randomMazes();
 };
@@ -224,8 +243,8 @@ void SearchTest::moveOrder() {
 }
 
 void SearchTest::outcome_data() {
-    QTest::addColumn<QList<QRect>>("walls");
-    QTest::addColumn<int>("wallValue");
+    QTest::addColumn<QStringList>("maze"); // in the top left of the 32 x 32 maze
+    QTest::addColumn<int>("wallValue");    // the value of its '#' cells
     QTest::addColumn<QPoint>("start");
     QTest::addColumn<QPoint>("destination");
     QTest::addColumn<bool>("apriori");
@@ -234,14 +253,18 @@ void SearchTest::outcome_data() {
     QTest::addColumn<int>("length");
     QTest::addColumn<QList<QPoint>>("route"); // checked when not empty
 
-    const QList<QRect> none;
-    const QList<QRect> bend{QRect(2, 0, 1, 1)};
+    const QStringList none;
+    const QStringList bend{"..#"};
+    // Across the rows of the window at row 6, up to column 19 or 20.
+    const QStringList barrierTo19 = Below(6, {"####################."});
+    const QStringList barrierTo20 = Below(6, {"#####################"});
+    const QStringList barrierOfTwos = Below(6, {"222222222222222222222"});
 
     QTest::newRow("start is the destination") << none << 1 << QPoint(4, 4) << QPoint(4, 4) << true
                                               << true << true << 0 << QList<QPoint>{{4, 4}};
     QTest::newRow("start is the destination, on a wall")
-        << QList<QRect>{QRect(4, 4, 1, 1)} << 1 << QPoint(4, 4) << QPoint(4, 4) << true << true
-        << true << 0 << QList<QPoint>{{4, 4}};
+        << Below(4, {"....#"}) << 1 << QPoint(4, 4) << QPoint(4, 4) << true << true << true << 0
+        << QList<QPoint>{{4, 4}};
     QTest::newRow("neighbour") << none << 1 << QPoint(4, 4) << QPoint(5, 4) << true << true << true
                                << 1 << QList<QPoint>{{4, 4}, {5, 4}};
     QTest::newRow("bend, table order")
@@ -251,11 +274,12 @@ void SearchTest::outcome_data() {
         << bend << 1 << QPoint(0, 0) << QPoint(0, 2) << false << true << true << 2
         << QList<QPoint>{{0, 0}, {0, 1}, {0, 2}};
     QTest::newRow("destination walled in")
-        << QList<QRect>{QRect(4, 5, 1, 1), QRect(6, 5, 1, 1), QRect(5, 4, 1, 1), QRect(5, 6, 1, 1)}
+        << Below(4, {".....#", //
+                     "....#.#", ".....#"})
         << 1 << QPoint(0, 0) << QPoint(5, 5) << true << true << false << 0 << QList<QPoint>{};
     QTest::newRow("destination is a wall")
-        << QList<QRect>{QRect(5, 5, 1, 1)} << 1 << QPoint(0, 0) << QPoint(5, 5) << true << true
-        << false << 0 << QList<QPoint>{};
+        << Below(5, {".....#"}) << 1 << QPoint(0, 0) << QPoint(5, 5) << true << true << false << 0
+        << QList<QPoint>{};
     QTest::newRow("destination beyond the last column")
         << none << 1 << QPoint(19, 0) << QPoint(21, 0) << true << true << false << 0
         << QList<QPoint>{};
@@ -268,23 +292,22 @@ void SearchTest::outcome_data() {
     // A barrier across rows or columns of the window: the only way round it is through its
     // last column or row, or through the cells beyond them.
     QTest::newRow("way round through column 20")
-        << QList<QRect>{QRect(0, 6, 20, 1)} << 1 << QPoint(19, 5) << QPoint(19, 7) << true << true
-        << true << 4 << QList<QPoint>{{19, 5}, {20, 5}, {20, 6}, {20, 7}, {19, 7}};
+        << barrierTo19 << 1 << QPoint(19, 5) << QPoint(19, 7) << true << true << true << 4
+        << QList<QPoint>{{19, 5}, {20, 5}, {20, 6}, {20, 7}, {19, 7}};
     QTest::newRow("way round only through column 21")
-        << QList<QRect>{QRect(0, 6, 21, 1)} << 1 << QPoint(19, 5) << QPoint(19, 7) << true << true
-        << false << 0 << QList<QPoint>{};
+        << barrierTo20 << 1 << QPoint(19, 5) << QPoint(19, 7) << true << true << false << 0
+        << QList<QPoint>{};
     QTest::newRow("way round through row 13")
-        << QList<QRect>{QRect(10, 0, 1, 13)} << 1 << QPoint(9, 12) << QPoint(11, 12) << true << true
-        << true << 4 << QList<QPoint>{{9, 12}, {9, 13}, {10, 13}, {11, 13}, {11, 12}};
+        << QStringList(13, QStringLiteral("..........#")) << 1 << QPoint(9, 12) << QPoint(11, 12)
+        << true << true << true << 4
+        << QList<QPoint>{{9, 12}, {9, 13}, {10, 13}, {11, 13}, {11, 12}};
     QTest::newRow("way round only through row 14")
-        << QList<QRect>{QRect(10, 0, 1, 14)} << 1 << QPoint(9, 12) << QPoint(11, 12) << true << true
-        << false << 0 << QList<QPoint>{};
-    QTest::newRow("cells of value 2 block")
-        << QList<QRect>{QRect(0, 6, 21, 1)} << 2 << QPoint(3, 3) << QPoint(3, 9) << true << true
-        << false << 0 << QList<QPoint>{};
-    QTest::newRow("cells of value -1 block")
-        << QList<QRect>{QRect(0, 6, 21, 1)} << -1 << QPoint(3, 3) << QPoint(3, 9) << true << true
-        << false << 0 << QList<QPoint>{};
+        << QStringList(14, QStringLiteral("..........#")) << 1 << QPoint(9, 12) << QPoint(11, 12)
+        << true << true << false << 0 << QList<QPoint>{};
+    QTest::newRow("cells of value 2 block") << barrierOfTwos << 1 << QPoint(3, 3) << QPoint(3, 9)
+                                            << true << true << false << 0 << QList<QPoint>{};
+    QTest::newRow("cells of value -1 block") << barrierTo20 << -1 << QPoint(3, 3) << QPoint(3, 9)
+                                             << true << true << false << 0 << QList<QPoint>{};
     // Far enough that squaring the distance would not fit 32 bits.
     QTest::newRow("destination far beyond the window")
         << none << 1 << QPoint(3, 3) << QPoint(100000, -70000) << true << true << false << 0
@@ -298,45 +321,11 @@ void SearchTest::outcome_data() {
                                           << true << false << 0 << QList<QPoint>{};
 }
 
-void SearchTest::outcome() {
-    QFETCH(QList<QRect>, walls);
-    QFETCH(int, wallValue);
-    QFETCH(QPoint, start);
-    QFETCH(QPoint, destination);
-    QFETCH(bool, apriori);
-    QFETCH(bool, elimination);
-    QFETCH(bool, found);
-    QFETCH(int, length);
-    QFETCH(QList<QPoint>, route);
+namespace {
 
-    SearchState state;
-    state.UseApriori = apriori;
-    state.UseLoopElimination = elimination;
-    for (const QRect& area : walls) {
-        state.Fill(area, wallValue);
-    }
-    const Grid mazeBefore = state.Maze;
-    state.Run(start, destination);
-
-    QCOMPARE(state.RouteFound, found);
-    QCOMPARE(state.RouteLength, length);
-    QCOMPARE(state.messages,
-             QStringList{found ? FoundPrefix + QString::number(length) : NotFoundText});
-    QCOMPARE(state.terminations, 0);
-    QCOMPARE(QPoint(state.RouteX[0], state.RouteY[0]), start);
-    if (!route.isEmpty()) {
-        QCOMPARE(state.Route(), route);
-    }
-    if (found) {
-        QCOMPARE(state.Route().constLast(), destination);
-        const QList<QPoint> taken = state.Route();
-        for (int i = 1; i < taken.size(); ++i) {
-            QVERIFY2(Adjacent(taken[i - 1], taken[i]), qPrintable(RouteText(taken)));
-        }
-    }
-
-    // The maze is only read; the search grid differs from it only by marks on free cells of
-    // the window, and on the start.
+// The maze is only read; the search grid differs from it only by marks on free cells of the
+// window, and on the start.
+void CheckOnlyMarksChanged(const SearchState& state, const Grid& mazeBefore, QPoint start) {
     QVERIFY(state.Maze == mazeBefore);
     QCOMPARE(state.SearchGrid.Columns(), mazeBefore.Columns());
     QCOMPARE(state.SearchGrid.Rows(), mazeBefore.Rows());
@@ -356,8 +345,54 @@ void SearchTest::outcome() {
     }
 }
 
+// A route found runs from the start to the destination in steps of one cell.
+void CheckRouteSteps(const QList<QPoint>& route, QPoint destination) {
+    QCOMPARE(route.constLast(), destination);
+    for (int i = 1; i < route.size(); ++i) {
+        QVERIFY2(Adjacent(route[i - 1], route[i]), qPrintable(RouteText(route)));
+    }
+}
+
+} // namespace
+
+void SearchTest::outcome() {
+    QFETCH(QStringList, maze);
+    QFETCH(int, wallValue);
+    QFETCH(QPoint, start);
+    QFETCH(QPoint, destination);
+    QFETCH(bool, apriori);
+    QFETCH(bool, elimination);
+    QFETCH(bool, found);
+    QFETCH(int, length);
+    QFETCH(QList<QPoint>, route);
+
+    SearchState state;
+    state.UseApriori = apriori;
+    state.UseLoopElimination = elimination;
+    state.Maze = AsciiMaze(maze, 32, 32, wallValue);
+    const Grid mazeBefore = state.Maze;
+    state.Run(start, destination);
+
+    QCOMPARE(state.RouteFound, found);
+    QCOMPARE(state.RouteLength, length);
+    QCOMPARE(state.messages,
+             QStringList{found ? FoundPrefix + QString::number(length) : NotFoundText});
+    QCOMPARE(state.terminations, 0);
+    QCOMPARE(QPoint(state.RouteX[0], state.RouteY[0]), start);
+    if (!route.isEmpty()) {
+        QCOMPARE(state.Route(), route);
+    }
+    if (found) {
+        CheckRouteSteps(state.Route(), destination);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+    }
+    CheckOnlyMarksChanged(state, mazeBefore, start);
+}
+
 void SearchTest::walkSetUp_data() {
-    QTest::addColumn<QList<QRect>>("walls");
+    QTest::addColumn<QStringList>("maze"); // in the top left of the 32 x 32 maze
     QTest::addColumn<QPoint>("start");
     QTest::addColumn<QPoint>("destination");
     QTest::addColumn<bool>("apriori");
@@ -367,10 +402,10 @@ void SearchTest::walkSetUp_data() {
     QTest::addColumn<QPoint>("step");
     QTest::addColumn<QPoint>("legEnd"); // checked for a route with legs
 
-    const QList<QRect> none;
-    const QList<QRect> bend{QRect(2, 0, 1, 1)};
-    const QList<QRect> walledIn{QRect(11, 9, 1, 1), QRect(13, 9, 1, 1), QRect(12, 8, 1, 1),
-                                QRect(12, 10, 1, 1)};
+    const QStringList none;
+    const QStringList bend{"..#"};
+    const QStringList walledIn = Below(8, {"............#", //
+                                           "...........#.#", "............#"});
 
     QTest::newRow("right") << none << QPoint(4, 4) << QPoint(5, 4) << true << true << 4 << true
                            << QPoint(4, 0) << QPoint(150, 120);
@@ -394,7 +429,7 @@ void SearchTest::walkSetUp_data() {
 }
 
 void SearchTest::walkSetUp() {
-    QFETCH(QList<QRect>, walls);
+    QFETCH(QStringList, maze);
     QFETCH(QPoint, start);
     QFETCH(QPoint, destination);
     QFETCH(bool, apriori);
@@ -408,9 +443,7 @@ void SearchTest::walkSetUp() {
     state.UseApriori = apriori;
     state.UseLoopElimination = elimination;
     state.MovementSpeed = speed;
-    for (const QRect& area : walls) {
-        state.Fill(area, 1);
-    }
+    state.Maze = AsciiMaze(maze, 32, 32);
     // Left-overs of an earlier walk, all to be replaced.
     state.RouteIndex = 77;
     state.Arrived = 1;
@@ -529,6 +562,9 @@ void SearchTest::eliminateLoops() {
 
     QCOMPARE(state.RouteLength, length);
     QCOMPARE(state.Route(int(route.size()) - 1), entries);
+    const PlainScan scan = EliminateByPlainScan(route);
+    QCOMPARE(state.RouteLength, scan.length);
+    QCOMPARE(state.Route(int(route.size()) - 1), scan.entries);
     for (int i = int(route.size()); i < int(route.size()) + 3; ++i) {
         QCOMPARE(QPoint(state.RouteX[i], state.RouteY[i]), beyond);
     }
@@ -538,6 +574,90 @@ void SearchTest::eliminateLoops() {
     const QList<QPoint> once = state.Route();
     state.EliminateLoops();
     QCOMPARE(state.Route(), once);
+}
+
+void SearchTest::eliminationMatchesThePlainScan_data() {
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<bool>("selfAvoiding"); // otherwise a walk that may come back to a cell
+    QTest::addColumn<QPoint>("start");      // (-1, -1): anywhere in the window
+
+    QTest::newRow("walks that come back") << 11u << false << QPoint(-1, -1);
+    QTest::newRow("self-avoiding walks") << 12u << true << QPoint(-1, -1);
+    // A start one step outside the window, as a start in column 21 or row 14 can be.
+    QTest::newRow("start right of the window") << 13u << true << QPoint(LastColumn + 1, 6);
+    QTest::newRow("start below the window") << 14u << true << QPoint(9, LastRow + 1);
+    QTest::newRow("start in the window's corner") << 15u << false << QPoint(LastColumn, LastRow);
+}
+
+void SearchTest::eliminationMatchesThePlainScan() {
+    QFETCH(quint32, seed);
+    QFETCH(bool, selfAvoiding);
+    QFETCH(QPoint, start);
+
+    std::mt19937 random(seed);
+    auto below = [&random](int n) { return int(random() % quint32(n)); };
+    SearchState state;
+    int cutRoutes = 0;
+    int severalPasses = 0;
+    for (int walk = 0; walk < 400; ++walk) {
+        QList<QPoint> route{start.x() < 0 ? QPoint(below(LastColumn + 1), below(LastRow + 1))
+                                          : start};
+        const int steps = 1 + below(walk % 4 == 0 ? 300 : 40);
+        for (int i = 0; i < steps; ++i) {
+            QList<QPoint> choices;
+            for (QChar d : QStringLiteral("LURD")) {
+                const QPoint next = route.constLast() + Offset(d);
+                if (InWindow(next) && (!selfAvoiding || !route.contains(next))) {
+                    choices.append(next);
+                }
+            }
+            if (choices.isEmpty()) {
+                break;
+            }
+            route.append(choices[below(int(choices.size()))]);
+        }
+        state.SetRoute(route);
+        SearchRecorder recorder(state);
+        state.EliminateLoops(recorder);
+
+        const PlainScan scan = EliminateByPlainScan(route);
+        const QByteArray where = qPrintable(RouteText(route));
+        QVERIFY2(state.RouteLength == scan.length, where);
+        QVERIFY2(state.Route(int(route.size()) - 1) == scan.entries, where);
+        // Pass by pass, as the elimination reports them.
+        QList<QList<QPoint>> passRoutes;
+        for (const SearchEvent& event : recorder.events) {
+            if (event.kind == SearchEvent::Kind::PassEnd) {
+                passRoutes.append(event.cells);
+            }
+        }
+        QVERIFY2(passRoutes == scan.routes, where);
+        cutRoutes += scan.length < route.size() - 1;
+        severalPasses += scan.passes > 2;
+    }
+    // Routes from the search itself, loops left in, on random mazes.
+    for (int maze = 0; maze < 200; ++maze) {
+        state.SetMazeSize(32, 32);
+        for (int c = 0; c <= LastColumn; ++c) {
+            for (int r = 0; r <= LastRow; ++r) {
+                state.Maze[c][r] = below(100) < 25 ? 1 : 0;
+            }
+        }
+        const QPoint from(below(LastColumn + 1), below(LastRow + 1));
+        const QPoint to(below(LastColumn + 1), below(LastRow + 1));
+        state.Maze[from.x()][from.y()] = 0;
+        state.UseApriori = maze % 2 == 0;
+        state.UseLoopElimination = false;
+        state.Run(from, to);
+        const QList<QPoint> route = state.Route();
+        state.EliminateLoops();
+        const PlainScan scan = EliminateByPlainScan(route);
+        QVERIFY2(state.Route(int(route.size()) - 1) == scan.entries, qPrintable(RouteText(route)));
+        QCOMPARE(state.RouteLength, scan.length);
+    }
+    // The walks are long and winding enough to need cuts, and cuts in more than one pass.
+    QVERIFY(cutRoutes > 100);
+    QVERIFY(severalPasses > 10);
 }
 
 void SearchTest::randomMazes_data() {
@@ -553,6 +673,80 @@ void SearchTest::randomMazes_data() {
     QTest::newRow("any size, nearest first") << 5u << true << true << 30;
     QTest::newRow("any size, table order") << 6u << false << true << 30;
 }
+
+namespace {
+
+// The outcome of a search on a random maze against the flood's distances from the start.
+void CheckRandomOutcome(const SearchState& state, const Grid& maze, QPoint start,
+                        QPoint destination, const QList<int>& distance, const QByteArray& where) {
+    auto distanceTo = [&](QPoint p) { return distance[p.y() * maze.Columns() + p.x()]; };
+    const bool reachable = distanceTo(destination) >= 0;
+    QVERIFY2(state.RouteFound == reachable, where);
+    QCOMPARE(state.messages.size(), 1);
+    QCOMPARE(state.messages.constFirst(),
+             reachable ? FoundPrefix + QString::number(state.RouteLength) : NotFoundText);
+
+    const QList<QPoint> route = state.Route();
+    if (!reachable) {
+        QVERIFY2(state.RouteLength == 0 && route.constFirst() == start, where);
+        return;
+    }
+    QVERIFY2(route.constFirst() == start && route.constLast() == destination, where);
+    QVERIFY2(state.RouteLength >= distanceTo(destination), where);
+    for (int i = 0; i < route.size(); ++i) {
+        const QPoint p = route[i];
+        QVERIFY2(InWindow(p) && InGrid(maze, p) && maze[p.x()][p.y()] == 0, where);
+        QVERIFY2(i == 0 || Adjacent(route[i - 1], p), where);
+        for (int k = i + 1; k < route.size(); ++k) {
+            QVERIFY2(route[k] != p, where);
+        }
+    }
+}
+
+// Marks only on reachable cells; without a route, on every one of them.
+void CheckMarksOnReachableCells(const SearchState& state, const Grid& maze, bool reachable,
+                                const QList<int>& distance, const QByteArray& where) {
+    for (int c = 0; c < maze.Columns(); ++c) {
+        for (int r = 0; r < maze.Rows(); ++r) {
+            const qint32 value = state.SearchGrid[c][r];
+            const bool reached = distance[r * maze.Columns() + c] >= 0;
+            if (value == -1) {
+                QVERIFY2(reached, where);
+            } else {
+                QVERIFY2(value == maze[c][r] && (reachable || !reached), where);
+            }
+        }
+    }
+}
+
+// The walk is ready for its first leg.
+void CheckWalkReady(const SearchState& state, QPoint start) {
+    const QList<QPoint> route = state.Route();
+    QCOMPARE(state.RouteIndex, 1);
+    QCOMPARE(state.Arrived, 0);
+    QCOMPARE(QPoint(state.WalkerX, state.WalkerY), start * 30);
+    const QPoint firstStep = state.RouteLength >= 1 ? route[1] - route[0] : QPoint();
+    QCOMPARE(QPoint(state.StepX, state.StepY), firstStep * state.MovementSpeed);
+}
+
+// Cutting loops keeps a part of the raw route, in its order, and leaves no shortcut.
+void CheckCutKeepsPartOfRoute(const QList<QPoint>& rawRoute, const QList<QPoint>& cutRoute,
+                              const QByteArray& where) {
+    int next = 0;
+    for (QPoint p : cutRoute) {
+        while (next < rawRoute.size() && rawRoute[next] != p) {
+            ++next;
+        }
+        QVERIFY2(next < rawRoute.size(), where);
+    }
+    for (int i = 0; i < cutRoute.size(); ++i) {
+        for (int k = i + 2; k < cutRoute.size(); ++k) {
+            QVERIFY2(!Adjacent(cutRoute[i], cutRoute[k]), where);
+        }
+    }
+}
+
+} // namespace
 
 void SearchTest::randomMazes() {
     QFETCH(quint32, seed);
@@ -612,66 +806,21 @@ void SearchTest::randomMazes() {
                                      .toUtf8();
 
         for (SearchState* state : {&raw, &cut}) {
-            QVERIFY2(state->RouteFound == reachable, where);
-            QCOMPARE(state->messages.size(), 1);
-            QCOMPARE(state->messages.constFirst(),
-                     reachable ? FoundPrefix + QString::number(state->RouteLength) : NotFoundText);
-
-            const QList<QPoint> route = state->Route();
-            if (reachable) {
-                QVERIFY2(route.constFirst() == start && route.constLast() == destination, where);
-                QVERIFY2(state->RouteLength >= distanceTo(destination), where);
-                for (int i = 0; i < route.size(); ++i) {
-                    const QPoint p = route[i];
-                    QVERIFY2(InWindow(p) && InGrid(maze, p) && maze[p.x()][p.y()] == 0, where);
-                    QVERIFY2(i == 0 || Adjacent(route[i - 1], p), where);
-                    for (int k = i + 1; k < route.size(); ++k) {
-                        QVERIFY2(route[k] != p, where);
-                    }
-                }
-            } else {
-                QVERIFY2(state->RouteLength == 0 && route.constFirst() == start, where);
+            CheckRandomOutcome(*state, maze, start, destination, distance, where);
+            CheckMarksOnReachableCells(*state, maze, reachable, distance, where);
+            CheckWalkReady(*state, start);
+            if (QTest::currentTestFailed()) {
+                return;
             }
-
-            // Marks only on reachable cells; without a route, on every one of them.
-            for (int c = 0; c < columns; ++c) {
-                for (int r = 0; r < rows; ++r) {
-                    const qint32 value = state->SearchGrid[c][r];
-                    const bool reached = distanceTo(QPoint(c, r)) >= 0;
-                    if (value == -1) {
-                        QVERIFY2(reached, where);
-                    } else {
-                        QVERIFY2(value == maze[c][r] && (reachable || !reached), where);
-                    }
-                }
-            }
-
-            // The walk is ready for its first leg.
-            QCOMPARE(state->RouteIndex, 1);
-            QCOMPARE(state->Arrived, 0);
-            QCOMPARE(QPoint(state->WalkerX, state->WalkerY), start * 30);
-            const QPoint firstStep = state->RouteLength >= 1 ? route[1] - route[0] : QPoint();
-            QCOMPARE(QPoint(state->StepX, state->StepY), firstStep * state->MovementSpeed);
         }
 
         if (reachable) {
             ++foundCount;
-            // Cutting loops keeps a part of the raw route, in its order, and leaves no shortcut.
-            const QList<QPoint> rawRoute = raw.Route();
-            const QList<QPoint> cutRoute = cut.Route();
-            int next = 0;
-            for (QPoint p : cutRoute) {
-                while (next < rawRoute.size() && rawRoute[next] != p) {
-                    ++next;
-                }
-                QVERIFY2(next < rawRoute.size(), where);
+            CheckCutKeepsPartOfRoute(raw.Route(), cut.Route(), where);
+            if (QTest::currentTestFailed()) {
+                return;
             }
-            for (int i = 0; i < cutRoute.size(); ++i) {
-                for (int k = i + 2; k < cutRoute.size(); ++k) {
-                    QVERIFY2(!Adjacent(cutRoute[i], cutRoute[k]), where);
-                }
-            }
-            cutCount += cutRoute.size() < rawRoute.size() ? 1 : 0;
+            cutCount += cut.RouteLength < raw.RouteLength ? 1 : 0;
         }
         QVERIFY2(raw.SearchGrid == cut.SearchGrid, where);
 

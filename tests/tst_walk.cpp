@@ -1,7 +1,7 @@
 // The route walk tick by tick: legs, overshoot, sprite frames, speed changes, the index that
 // wraps round long after the walk, and the route drawn when the walk ends.
 
-#include "state/MainWindowState.h"
+#include "state/RecordingState.h"
 
 #include <QList>
 #include <QPoint>
@@ -22,12 +22,11 @@ QImage SolidTexture(QRgb colour) {
 }
 
 // A state without a window that counts, and may keep, the pictures it was asked to show.
-class WalkState : public MainWindowState {
+class WalkState : public RecordingState {
 public:
-    WalkState() {
-        StartWithoutWindow(SolidTexture(qRgb(40, 40, 40)), SolidTexture(qRgb(200, 220, 240)));
-        shows = 0; // the start-up's own picture
-    }
+    // The start-up's own picture is shown before this class's counting begins.
+    WalkState()
+        : RecordingState(SolidTexture(qRgb(40, 40, 40)), SolidTexture(qRgb(200, 220, 240))) {}
 
     // Sets up the walk along `route` the way the program does: a search through a maze whose
     // only free cells are the route's, which leaves exactly that route.
@@ -55,14 +54,6 @@ public:
             RouteY[i] = route[i].y();
         }
         RouteLength = int(route.size()) - 1;
-    }
-
-    QList<QPoint> Route() const {
-        QList<QPoint> route;
-        for (int i = 0; i <= RouteLength; ++i) {
-            route.append(QPoint(RouteX[i], RouteY[i]));
-        }
-        return route;
     }
 
     QPoint Walker() const { return {WalkerX, WalkerY}; }

@@ -182,10 +182,6 @@ qint64 CountOtherBlocked(const Grid& grid) {
     return qint64(grid.Columns()) * grid.Rows() - CountCells(grid, 0) - CountCells(grid, 1);
 }
 
-CliState::CliState(const QImage& wallTexture, const QImage& pathwayTexture) {
-    StartWithoutWindow(wallTexture, pathwayTexture);
-}
-
 void CliState::TakeMaze(Grid grid) {
     TakeLoadedMaze(std::move(grid));
     DrawMaze();
@@ -204,14 +200,6 @@ void CliState::Search(QPoint start, QPoint destination, bool apriori, bool loopE
     FindRoute();
 }
 
-QList<QPoint> CliState::Route() const {
-    QList<QPoint> route;
-    for (int i = 0; i <= RouteLength; ++i) {
-        route.append(QPoint(RouteX[i], RouteY[i]));
-    }
-    return route;
-}
-
 int CliState::CellsEntered() const {
     // A cell the file itself holds -1 in is blocked, never entered: only free cells count.
     int entered = 0;
@@ -221,10 +209,6 @@ int CliState::CellsEntered() const {
         }
     }
     return entered;
-}
-
-void CliState::ShowMessage(const QString& text) {
-    messages.append(text);
 }
 
 std::optional<QPoint> ParseCell(const QString& text) {
@@ -333,6 +317,17 @@ SolveReport Solve(CliState& state, QPoint start, QPoint destination, bool aprior
     return report;
 }
 
+void AddRouteOptions(QCommandLineParser& parser) {
+    parser.addOption(QCommandLineOption(QStringLiteral("from"), QString(), QStringLiteral("C,R")));
+    parser.addOption(QCommandLineOption(QStringLiteral("to"), QString(), QStringLiteral("C,R")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-apriori")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-loop-elimination")));
+}
+
+namespace {
+
+// Loads `path`: warnings on stderr for bad values, and the exit code when the window would load
+// nothing.
 std::optional<LoadedMaze> LoadForRoute(const QString& path, int& exitCode) {
     LoadedMaze maze = LoadMaze(path);
     if (!maze.Loads()) {
@@ -348,20 +343,11 @@ std::optional<LoadedMaze> LoadForRoute(const QString& path, int& exitCode) {
     return maze;
 }
 
-bool RoutePoints(const QCommandLineParser& parser, const QString& command, const Grid& maze,
-                 bool& given, QPoint& start, QPoint& destination, int& exitCode) {
-    const bool hasFrom = parser.isSet(QStringLiteral("from"));
-    const bool hasTo = parser.isSet(QStringLiteral("to"));
-    given = hasFrom && hasTo;
-    if (hasFrom != hasTo) {
-        exitCode = UsageError(command, QStringLiteral("--from and --to go together"));
-        return false;
-    }
-    if (!given) {
-        return true;
-    }
-    for (auto [name, cell] : {std::pair{QStringLiteral("from"), &start},
-                              std::pair{QStringLiteral("to"), &destination}}) {
+// Reads --from and --to, given together, and checks them against the maze.
+bool ReadRoutePoints(const QCommandLineParser& parser, const QString& command,
+                     RouteRequest& request, int& exitCode) {
+    for (auto [name, cell] : {std::pair{QStringLiteral("from"), &request.start},
+                              std::pair{QStringLiteral("to"), &request.destination}}) {
         const QString text = LastValue(parser, name);
         const std::optional<QPoint> parsed = ParseCell(text);
         if (!parsed) {
@@ -372,12 +358,53 @@ bool RoutePoints(const QCommandLineParser& parser, const QString& command, const
         }
         *cell = *parsed;
     }
-    for (auto [role, cell] : {std::pair{QStringLiteral("start"), start},
-                              std::pair{QStringLiteral("destination"), destination}}) {
-        if (const std::optional<QString> refusal = CellRefusal(maze, cell, role)) {
+    for (auto [role, cell] : {std::pair{QStringLiteral("start"), request.start},
+                              std::pair{QStringLiteral("destination"), request.destination}}) {
+        if (const std::optional<QString> refusal =
+                CellRefusal(request.maze.file.grid, cell, role)) {
             exitCode = UsageError(command, *refusal);
             return false;
         }
     }
     return true;
+}
+
+} // namespace
+
+std::optional<RouteRequest> ReadRouteRequest(const QCommandLineParser& parser,
+                                             const QString& command, const QString& path,
+                                             bool required, int& exitCode) {
+    const bool hasFrom = parser.isSet(QStringLiteral("from"));
+    const bool hasTo = parser.isSet(QStringLiteral("to"));
+    if (required && !(hasFrom && hasTo)) {
+        exitCode = UsageError(command, QStringLiteral("--from and --to are needed"));
+        return std::nullopt;
+    }
+    RouteRequest request;
+    request.path = path;
+    request.apriori = !parser.isSet(QStringLiteral("no-apriori"));
+    request.loopElimination = !parser.isSet(QStringLiteral("no-loop-elimination"));
+    std::optional<LoadedMaze> maze = LoadForRoute(path, exitCode);
+    if (!maze) {
+        return std::nullopt;
+    }
+    request.maze = std::move(*maze);
+    if (hasFrom != hasTo) {
+        exitCode = UsageError(command, QStringLiteral("--from and --to go together"));
+        return std::nullopt;
+    }
+    request.withRoute = hasFrom && hasTo;
+    if (request.withRoute && !ReadRoutePoints(parser, command, request, exitCode)) {
+        return std::nullopt;
+    }
+    return request;
+}
+
+void NoteSearchWindow(const MainWindowState& state, const RouteRequest& request) {
+    for (auto [role, cell] : {std::pair{QStringLiteral("start"), request.start},
+                              std::pair{QStringLiteral("destination"), request.destination}}) {
+        if (const std::optional<QString> note = SearchWindowNote(state, cell, role)) {
+            PrintErr(*note);
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "maze/MazeFile.h"
 #include "state/Grid.h"
 #include "state/MainWindowState.h"
+#include "state/RecordingState.h"
 
 #include <QCommandLineParser>
 #include <QImage>
@@ -71,23 +72,16 @@ qint64 CountCells(const Grid& grid, qint32 value);
 qint64 CountOtherBlocked(const Grid& grid);
 
 // A state without a window that keeps the messages it would have shown.
-class CliState : public MainWindowState {
+class CliState : public RecordingState {
 public:
-    CliState(const QImage& wallTexture, const QImage& pathwayTexture);
+    using RecordingState::RecordingState;
 
     // Replaces the maze with a loaded grid exactly as File › Open does, and draws it.
     void TakeMaze(Grid grid);
     // One FindRoute with the given options; the messages it showed are kept in `messages`.
     void Search(QPoint start, QPoint destination, bool apriori, bool loopElimination);
-    // Entries 0..RouteLength of the route arrays.
-    QList<QPoint> Route() const;
     // Cells the last search entered: the -1 marks it left on free cells, the start included.
     int CellsEntered() const;
-
-    QStringList messages;
-
-protected:
-    void ShowMessage(const QString& text) override;
 };
 
 // "C,R" as a cell, or nothing when the text is not two whole numbers separated by a comma.
@@ -122,11 +116,24 @@ struct SolveReport {
 SolveReport Solve(CliState& state, QPoint start, QPoint destination, bool apriori,
                   bool loopElimination);
 
-// Loads `path` for solve and render: warnings on stderr for bad values, and the exit code when
-// the window would load nothing.
-std::optional<LoadedMaze> LoadForRoute(const QString& path, int& exitCode);
-
-// Reads --from/--to (both or neither) and checks them against the maze. Returns false, with
-// `exitCode` set, when they are unusable; `given` tells whether they were given.
-bool RoutePoints(const QCommandLineParser& parser, const QString& command, const Grid& maze,
-                 bool& given, QPoint& start, QPoint& destination, int& exitCode);
+// What solve, render and trace read about a route: the maze file, loaded as the window loads it,
+// the start and destination checked against it, and the search options.
+struct RouteRequest {
+    QString path;
+    LoadedMaze maze;
+    bool withRoute = false; // --from and --to were given
+    QPoint start;
+    QPoint destination;
+    bool apriori = true;
+    bool loopElimination = true;
+};
+// Adds --from, --to, --no-apriori and --no-loop-elimination to a command's parser.
+void AddRouteOptions(QCommandLineParser& parser);
+// Reads the route options and loads `path`: bad values are warnings on stderr. Nothing, with
+// `exitCode` set, when the file loads nothing in the window, when --from and --to are not both
+// given (both are `required`, or neither), or when a cell is unusable.
+std::optional<RouteRequest> ReadRouteRequest(const QCommandLineParser& parser,
+                                             const QString& command, const QString& path,
+                                             bool required, int& exitCode);
+// Notes on stderr for a start or destination outside the search window.
+void NoteSearchWindow(const MainWindowState& state, const RouteRequest& request);

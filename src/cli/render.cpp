@@ -79,6 +79,44 @@ QImage Texture(TextureKind kind, int number) {
     return LoadTextureResource(QLatin1String(TextureNames(kind)[CatalogueNumber(number) - 1]));
 }
 
+// Reads render's own options; nothing, with `exitCode` set, when they are unusable or --help.
+struct RenderOptions {
+    QString output;
+    int wall = 1;
+    int pathway = 1;
+};
+std::optional<RenderOptions> ReadRenderOptions(const QCommandLineParser& parser,
+                                               const QString& command, int& exitCode) {
+    RenderOptions options;
+    options.output = LastValue(parser, QStringLiteral("output"));
+    if (options.output.isEmpty()) {
+        exitCode = UsageError(command, QStringLiteral("-o OUT.png is needed"));
+        return std::nullopt;
+    }
+    const std::optional<int> wall = TextureNumber(parser, QStringLiteral("wall"));
+    const std::optional<int> pathway = TextureNumber(parser, QStringLiteral("pathway"));
+    if (!wall || !pathway) {
+        exitCode = UsageError(command,
+                              QStringLiteral("--%1 must be a texture number from 1 to 9")
+                                  .arg(wall ? QStringLiteral("pathway") : QStringLiteral("wall")));
+        return std::nullopt;
+    }
+    options.wall = *wall;
+    options.pathway = *pathway;
+    return options;
+}
+
+// Searches and draws the route, as the window does when the rabbit arrives; the exit code.
+int DrawRequestedRoute(CliState& state, const RouteRequest& request) {
+    NoteSearchWindow(state, request);
+    state.Search(request.start, request.destination, request.apriori, request.loopElimination);
+    for (const QString& message : state.messages) {
+        PrintOut(message);
+    }
+    state.DrawRoute();
+    return state.RouteFound ? ExitOk : ExitProblem;
+}
+
 } // namespace
 
 int RunRender(const QStringList& arguments) {
@@ -86,12 +124,9 @@ int RunRender(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
                                         QStringLiteral("OUT.png")));
-    parser.addOption(QCommandLineOption(QStringLiteral("from"), QString(), QStringLiteral("C,R")));
-    parser.addOption(QCommandLineOption(QStringLiteral("to"), QString(), QStringLiteral("C,R")));
+    AddRouteOptions(parser);
     parser.addOption(QCommandLineOption(QStringLiteral("wall"), QString(), QStringLiteral("N")));
     parser.addOption(QCommandLineOption(QStringLiteral("pathway"), QString(), QStringLiteral("N")));
-    parser.addOption(QCommandLineOption(QStringLiteral("no-apriori")));
-    parser.addOption(QCommandLineOption(QStringLiteral("no-loop-elimination")));
     if (!ParseArguments(parser, command, arguments)) {
         return ExitUsage;
     }
@@ -104,59 +139,33 @@ int RunRender(const QStringList& arguments) {
         return UsageError(command, files.isEmpty() ? QStringLiteral("no maze file given")
                                                    : QStringLiteral("give one maze file only"));
     }
-    const QString output = LastValue(parser, QStringLiteral("output"));
-    if (output.isEmpty()) {
-        return UsageError(command, QStringLiteral("-o OUT.png is needed"));
-    }
-    const std::optional<int> wall = TextureNumber(parser, QStringLiteral("wall"));
-    const std::optional<int> pathway = TextureNumber(parser, QStringLiteral("pathway"));
-    if (!wall || !pathway) {
-        return UsageError(command,
-                          QStringLiteral("--%1 must be a texture number from 1 to 9")
-                              .arg(wall ? QStringLiteral("pathway") : QStringLiteral("wall")));
-    }
-    const QString path = files.constFirst();
-
     int exitCode = ExitOk;
-    std::optional<LoadedMaze> maze = LoadForRoute(path, exitCode);
-    if (!maze) {
+    const std::optional<RenderOptions> options = ReadRenderOptions(parser, command, exitCode);
+    if (!options) {
         return exitCode;
     }
-    bool withRoute = false;
-    QPoint start;
-    QPoint destination;
-    if (!RoutePoints(parser, command, maze->file.grid, withRoute, start, destination, exitCode)) {
+    std::optional<RouteRequest> request =
+        ReadRouteRequest(parser, command, files.constFirst(), false, exitCode);
+    if (!request) {
         return exitCode;
     }
 
-    CliState state{Texture(TextureKind::Wall, *wall), Texture(TextureKind::Pathway, *pathway)};
-    state.WallTextureIndex = *wall;
-    state.PathwayTextureIndex = *pathway;
-    state.TakeMaze(std::move(maze->file.grid));
-    if (withRoute) {
-        for (auto [role, cell] : {std::pair{QStringLiteral("start"), start},
-                                  std::pair{QStringLiteral("destination"), destination}}) {
-            if (const std::optional<QString> note = SearchWindowNote(state, cell, role)) {
-                PrintErr(*note);
-            }
-        }
-        state.Search(start, destination, !parser.isSet(QStringLiteral("no-apriori")),
-                     !parser.isSet(QStringLiteral("no-loop-elimination")));
-        for (const QString& message : state.messages) {
-            PrintOut(message);
-        }
-        state.DrawRoute();
-        if (!state.RouteFound) {
-            exitCode = ExitProblem;
-        }
+    CliState state{Texture(TextureKind::Wall, options->wall),
+                   Texture(TextureKind::Pathway, options->pathway)};
+    state.WallTextureIndex = options->wall;
+    state.PathwayTextureIndex = options->pathway;
+    state.TakeMaze(std::move(request->maze.file.grid));
+    if (request->withRoute) {
+        exitCode = DrawRequestedRoute(state, *request);
     }
 
-    if (const QString failure = WritePngFile(output, state.MazeBitmap); !failure.isEmpty()) {
-        PrintErr(QStringLiteral("%1: %2").arg(output, failure));
+    if (const QString failure = WritePngFile(options->output, state.MazeBitmap);
+        !failure.isEmpty()) {
+        PrintErr(QStringLiteral("%1: %2").arg(options->output, failure));
         return ExitProblem;
     }
     PrintOut(QStringLiteral("%1: %2 x %3 picture written")
-                 .arg(output)
+                 .arg(options->output)
                  .arg(state.MazeBitmap.width())
                  .arg(state.MazeBitmap.height()));
     return exitCode;

@@ -81,112 +81,107 @@ QString RouteText(const QList<QPoint>& route) {
 
 } // namespace
 
-int RunSolve(const QStringList& arguments) {
-    const QString command = QStringLiteral("solve");
+QJsonObject SolveJson(const RouteRequest& request, const MainWindowState& state,
+                      const SolveReport& report) {
+    QJsonArray route;
+    for (QPoint cell : report.route) {
+        route.append(CellArray(cell));
+    }
+    const int reportedLength = request.loopElimination ? report.lengthAfter : report.lengthBefore;
+    return QJsonObject{
+        {QStringLiteral("file"), request.path},
+        {QStringLiteral("columns"), state.MazeColumns},
+        {QStringLiteral("rows"), state.MazeRows},
+        {QStringLiteral("from"), CellArray(request.start)},
+        {QStringLiteral("to"), CellArray(request.destination)},
+        {QStringLiteral("apriori"), request.apriori},
+        {QStringLiteral("loopElimination"), request.loopElimination},
+        {QStringLiteral("message"), report.messages.join(QLatin1Char('\n'))},
+        {QStringLiteral("found"), report.found},
+        {QStringLiteral("length"), OrNull(report.found, reportedLength)},
+        {QStringLiteral("route"), route},
+        {QStringLiteral("cellsEntered"), report.cellsEntered},
+        {QStringLiteral("deadEnds"), report.deadEnds},
+        {QStringLiteral("lengthBeforeLoopElimination"), OrNull(report.found, report.lengthBefore)},
+        {QStringLiteral("lengthAfterLoopElimination"), OrNull(report.found, report.lengthAfter)},
+        {QStringLiteral("shortestLength"),
+         OrNull(report.shortest.has_value(), report.shortest.value_or(0))},
+        {QStringLiteral("warnings"), QJsonArray::fromStringList(request.maze.problems)},
+    };
+}
+
+void PrintSolveText(const SolveReport& report, bool loopElimination) {
+    for (const QString& message : report.messages) {
+        PrintOut(message);
+    }
+    PrintOut(QStringLiteral("route: ") +
+             (report.found ? RouteText(report.route) : QStringLiteral("none")));
+    PrintOut(QStringLiteral("cells entered: %1 (the start included)").arg(report.cellsEntered));
+    PrintOut(QStringLiteral("dead ends backed out of: %1").arg(report.deadEnds));
+    if (report.found) {
+        const QString used = QStringLiteral(" (reported)");
+        PrintOut(QStringLiteral("length before loop elimination: %1%2")
+                     .arg(report.lengthBefore)
+                     .arg(loopElimination ? QString() : used));
+        PrintOut(QStringLiteral("length after loop elimination: %1%2")
+                     .arg(report.lengthAfter)
+                     .arg(loopElimination ? used : QString()));
+    }
+    PrintOut(
+        QStringLiteral("shortest possible length: %1 (breadth-first search; not what "
+                       "the program walks)")
+            .arg(report.shortest ? QString::number(*report.shortest) : QStringLiteral("none")));
+}
+
+std::optional<RouteRequest> ReadRouteCommand(const QString& command, const QStringList& arguments,
+                                             const QString& help, QString& format, int& exitCode) {
     QCommandLineParser parser;
-    parser.addOption(QCommandLineOption(QStringLiteral("from"), QString(), QStringLiteral("C,R")));
-    parser.addOption(QCommandLineOption(QStringLiteral("to"), QString(), QStringLiteral("C,R")));
-    parser.addOption(QCommandLineOption(QStringLiteral("no-apriori")));
-    parser.addOption(QCommandLineOption(QStringLiteral("no-loop-elimination")));
+    AddRouteOptions(parser);
     parser.addOption(QCommandLineOption(QStringLiteral("format"), QString(),
                                         QStringLiteral("text|json"), QStringLiteral("text")));
     if (!ParseArguments(parser, command, arguments)) {
-        return ExitUsage;
+        exitCode = ExitUsage;
+        return std::nullopt;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(SolveHelp().chopped(1));
-        return ExitOk;
+        PrintOut(help.chopped(1));
+        exitCode = ExitOk;
+        return std::nullopt;
     }
-    const QString format = LastValue(parser, QStringLiteral("format"));
+    format = LastValue(parser, QStringLiteral("format"));
     if (format != QLatin1String("text") && format != QLatin1String("json")) {
-        return UsageError(command,
-                          QStringLiteral("--format must be text or json, not \"%1\"").arg(format));
+        exitCode = UsageError(
+            command, QStringLiteral("--format must be text or json, not \"%1\"").arg(format));
+        return std::nullopt;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1) {
-        return UsageError(command, files.isEmpty() ? QStringLiteral("no maze file given")
-                                                   : QStringLiteral("give one maze file only"));
+        exitCode = UsageError(command, files.isEmpty() ? QStringLiteral("no maze file given")
+                                                       : QStringLiteral("give one maze file only"));
+        return std::nullopt;
     }
-    if (!parser.isSet(QStringLiteral("from")) || !parser.isSet(QStringLiteral("to"))) {
-        return UsageError(command, QStringLiteral("--from and --to are needed"));
-    }
-    const QString path = files.constFirst();
-    const bool apriori = !parser.isSet(QStringLiteral("no-apriori"));
-    const bool loopElimination = !parser.isSet(QStringLiteral("no-loop-elimination"));
+    return ReadRouteRequest(parser, command, files.constFirst(), true, exitCode);
+}
 
+int RunSolve(const QStringList& arguments) {
+    QString format;
     int exitCode = ExitOk;
-    std::optional<LoadedMaze> maze = LoadForRoute(path, exitCode);
-    if (!maze) {
+    std::optional<RouteRequest> request =
+        ReadRouteCommand(QStringLiteral("solve"), arguments, SolveHelp(), format, exitCode);
+    if (!request) {
         return exitCode;
     }
-    bool given = false;
-    QPoint start;
-    QPoint destination;
-    if (!RoutePoints(parser, command, maze->file.grid, given, start, destination, exitCode)) {
-        return exitCode;
-    }
-
     // The search needs no textures; the picture is not shown.
-    CliState state{QImage(), QImage()};
-    state.TakeMaze(std::move(maze->file.grid));
-    for (auto [role, cell] : {std::pair{QStringLiteral("start"), start},
-                              std::pair{QStringLiteral("destination"), destination}}) {
-        if (const std::optional<QString> note = SearchWindowNote(state, cell, role)) {
-            PrintErr(*note);
-        }
-    }
-    const SolveReport report = Solve(state, start, destination, apriori, loopElimination);
-    const int reportedLength = loopElimination ? report.lengthAfter : report.lengthBefore;
-
+    CliState state;
+    state.TakeMaze(std::move(request->maze.file.grid));
+    NoteSearchWindow(state, *request);
+    const SolveReport report = Solve(state, request->start, request->destination, request->apriori,
+                                     request->loopElimination);
     if (format == QLatin1String("json")) {
-        QJsonArray route;
-        for (QPoint cell : report.route) {
-            route.append(CellArray(cell));
-        }
-        QJsonObject object{
-            {QStringLiteral("file"), path},
-            {QStringLiteral("columns"), state.MazeColumns},
-            {QStringLiteral("rows"), state.MazeRows},
-            {QStringLiteral("from"), CellArray(start)},
-            {QStringLiteral("to"), CellArray(destination)},
-            {QStringLiteral("apriori"), apriori},
-            {QStringLiteral("loopElimination"), loopElimination},
-            {QStringLiteral("message"), report.messages.join(QLatin1Char('\n'))},
-            {QStringLiteral("found"), report.found},
-            {QStringLiteral("length"), OrNull(report.found, reportedLength)},
-            {QStringLiteral("route"), route},
-            {QStringLiteral("cellsEntered"), report.cellsEntered},
-            {QStringLiteral("deadEnds"), report.deadEnds},
-            {QStringLiteral("lengthBeforeLoopElimination"),
-             OrNull(report.found, report.lengthBefore)},
-            {QStringLiteral("lengthAfterLoopElimination"),
-             OrNull(report.found, report.lengthAfter)},
-            {QStringLiteral("shortestLength"),
-             OrNull(report.shortest.has_value(), report.shortest.value_or(0))},
-            {QStringLiteral("warnings"), QJsonArray::fromStringList(maze->problems)},
-        };
-        PrintOut(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+        PrintOut(QString::fromUtf8(
+            QJsonDocument(SolveJson(*request, state, report)).toJson(QJsonDocument::Compact)));
     } else {
-        for (const QString& message : report.messages) {
-            PrintOut(message);
-        }
-        PrintOut(QStringLiteral("route: ") +
-                 (report.found ? RouteText(report.route) : QStringLiteral("none")));
-        PrintOut(QStringLiteral("cells entered: %1 (the start included)").arg(report.cellsEntered));
-        PrintOut(QStringLiteral("dead ends backed out of: %1").arg(report.deadEnds));
-        if (report.found) {
-            const QString used = QStringLiteral(" (reported)");
-            PrintOut(QStringLiteral("length before loop elimination: %1%2")
-                         .arg(report.lengthBefore)
-                         .arg(loopElimination ? QString() : used));
-            PrintOut(QStringLiteral("length after loop elimination: %1%2")
-                         .arg(report.lengthAfter)
-                         .arg(loopElimination ? used : QString()));
-        }
-        PrintOut(
-            QStringLiteral("shortest possible length: %1 (breadth-first search; not what "
-                           "the program walks)")
-                .arg(report.shortest ? QString::number(*report.shortest) : QStringLiteral("none")));
+        PrintSolveText(report, request->loopElimination);
     }
     return report.found ? ExitOk : ExitProblem;
 }

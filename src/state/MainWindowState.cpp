@@ -42,6 +42,7 @@ void MainWindowState::SetPictureGeometry() {
     CellSize = 30;
     MaxColumn = MapWidth / CellSize - 1;
     MaxRow = MapHeight / CellSize - 3;
+    RoutePositions.assign(std::size_t(MaxColumn + 3) * std::size_t(MaxRow + 3), NotOnRoute);
 }
 
 void MainWindowState::MakeBlankBitmap() {

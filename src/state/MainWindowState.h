@@ -4,6 +4,8 @@
 #include "state/ImageList.h"
 
 #include <QImage>
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +31,9 @@ public:
 
     // Capacity of the route arrays.
     static constexpr int RouteCapacity = 16384;
+    // A cell of the route-position table that holds no entry of the route. Entries 0 and 1 are
+    // never anyone's later neighbour and are not written there, so 0 is free to mean it.
+    static constexpr qint32 NotOnRoute = 0;
 
     // --- Start-up steps that need no widget (state/MainWindowState.cpp) ---
 
@@ -40,7 +45,8 @@ public:
     void SetStartUpOptions();
     // Frame counters, the walker's speed and steps, the route index.
     void SetStartUpWalk();
-    // MapWidth, MapHeight, CellSize and the search bounds derived from them.
+    // MapWidth, MapHeight, CellSize, the search bounds derived from them and the route-position
+    // table that covers them.
     void SetPictureGeometry();
     // BlankBitmap: MapWidth x MapHeight, all white.
     void MakeBlankBitmap();
@@ -65,6 +71,15 @@ public:
     void FindRoute();
     void SearchFrom(qint32 column, qint32 row);
     void EliminateLoops();
+    // The same, reporting each step to an observer (search/SearchObserver.h). Defined for
+    // SearchObserver, which does nothing (the calls above), and SearchRecorder; EliminateLoops
+    // for SearchRecorder too.
+    template <class Observer> void FindRoute(Observer& observer);
+    template <class Observer> void SearchFrom(qint32 column, qint32 row, Observer& observer);
+    template <class Observer> void EliminateLoops(Observer& observer);
+    // Entries 0..last of the route arrays; without `last`, the route: entries 0..RouteLength.
+    QList<QPoint> Route(qint32 last) const;
+    QList<QPoint> Route() const { return Route(RouteLength); }
 
     // --- The route walk (presentation/walk.cpp) ---
 
@@ -141,6 +156,9 @@ public:
     bool RouteFound = false;
     qint32 MaxColumn = 0;
     qint32 MaxRow = 0;
+    // Loop elimination's table of a route entry at each cell of the search window and one cell
+    // round it: (MaxColumn + 3) x (MaxRow + 3), row by row; all NotOnRoute between passes.
+    std::vector<qint32> RoutePositions;
     qint32 MovementSpeed = 0;
     bool UseApriori = false;
     bool UseLoopElimination = false;

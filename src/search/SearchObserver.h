@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What the route search and loop elimination report as they work, for whoever shows them step by
+// step. This observer does nothing: its empty inline members compile away, so the window's
+// search (FindRoute() without an observer) costs what it would cost without them.
+struct SearchObserver {
+    // The search is called on (column, row), entry `index` of the route. `order` holds the four
+    // directions (indices of DirX/DirY) in the order they will be tried there, `distances` each
+    // direction's squared distance from its neighbour to the destination when distance ordering
+    // is on (nullptr otherwise). At the destination nothing is tried: `order` is nullptr.
+    void Entered(qint32, qint32, qint32, const int* /*order*/, const double* /*distances*/) {}
+    // (column, row), entry `index`, is the destination.
+    void Reached(qint32 /*index*/, qint32 /*column*/, qint32 /*row*/) {}
+    // Every direction of (column, row), entry `index`, was tried without reaching the
+    // destination; the entry is popped.
+    void BackedOut(qint32 /*index*/, qint32 /*column*/, qint32 /*row*/) {}
+    // A message the search shows.
+    void Message(const QString& /*text*/) {}
+    // Loop elimination starts pass `pass` (from 1) on a route of `length`.
+    void PassStarted(int /*pass*/, qint32 /*length*/) {}
+    // In pass `pass`, entry `from` is joined to entry `to`, its nearest later neighbour; entries
+    // from + 1 .. to - 1 are dropped. x[from..to] and y[from..to] are those entries.
+    void Cut(int, qint32 /*from*/, qint32 /*to*/, const qint32* /*x*/, const qint32* /*y*/) {}
+    // Pass `pass` is done; x[0..length] and y[0..length] are the route it leaves.
+    void PassEnded(int, qint32 /*length*/, const qint32* /*x*/, const qint32* /*y*/) {}
+};

@@ -1,0 +1,13 @@
+#include "state/RecordingState.h"
+
+RecordingState::RecordingState(const QImage& wallTexture, const QImage& pathwayTexture) {
+    StartWithoutWindow(wallTexture, pathwayTexture);
+}
+
+void RecordingState::ShowMessage(const QString& text) {
+    messages.append(text);
+}
+
+void RecordingState::RequestTermination() {
+    ++terminations;
+}
