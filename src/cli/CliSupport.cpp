@@ -187,7 +187,8 @@ void CliState::TakeMaze(Grid grid) {
     DrawMaze();
 }
 
-void CliState::Search(QPoint start, QPoint destination, bool apriori, bool loopElimination) {
+void CliState::Search(QPoint start, QPoint destination, bool apriori, bool loopElimination,
+                      SearchRecorder* recorder) {
     UseApriori = apriori;
     UseLoopElimination = loopElimination;
     StartColumn = start.x();
@@ -197,7 +198,11 @@ void CliState::Search(QPoint start, QPoint destination, bool apriori, bool loopE
     TargetX = TargetColumn * CellSize;
     TargetY = TargetRow * CellSize;
     messages.clear();
-    FindRoute();
+    if (recorder) {
+        FindRoute(*recorder);
+    } else {
+        FindRoute();
+    }
 }
 
 int CliState::CellsEntered() const {
@@ -294,12 +299,13 @@ std::optional<int> ShortestLength(const MainWindowState& state, QPoint start, QP
 }
 
 SolveReport Solve(CliState& state, QPoint start, QPoint destination, bool apriori,
-                  bool loopElimination) {
+                  bool loopElimination, SearchRecorder* recorder) {
     SolveReport report;
     // The other setting first, the chosen one last. Elimination runs only after the search, so
     // both runs enter the same cells.
     for (bool eliminate : {!loopElimination, loopElimination}) {
-        state.Search(start, destination, apriori, eliminate);
+        state.Search(start, destination, apriori, eliminate,
+                     eliminate == loopElimination ? recorder : nullptr);
         (eliminate ? report.lengthAfter : report.lengthBefore) = state.RouteLength;
     }
     report.messages = state.messages;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "maze/MazeFile.h"
+#include "search/SearchRecorder.h"
 #include "state/Grid.h"
 #include "state/MainWindowState.h"
 #include "state/RecordingState.h"
@@ -78,8 +79,10 @@ public:
 
     // Replaces the maze with a loaded grid exactly as File › Open does, and draws it.
     void TakeMaze(Grid grid);
-    // One FindRoute with the given options; the messages it showed are kept in `messages`.
-    void Search(QPoint start, QPoint destination, bool apriori, bool loopElimination);
+    // One FindRoute with the given options; the messages it showed are kept in `messages`, and
+    // every step is reported to `recorder` when there is one.
+    void Search(QPoint start, QPoint destination, bool apriori, bool loopElimination,
+                SearchRecorder* recorder = nullptr);
     // Cells the last search entered: the -1 marks it left on free cells, the start included.
     int CellsEntered() const;
 };
@@ -112,9 +115,9 @@ struct SolveReport {
     std::optional<int> shortest;
 };
 // Runs the searches on `state`; the run with the options chosen is the last one, so the state
-// is left as the window would leave it.
+// is left as the window would leave it. That run reports its steps to `recorder`, if given.
 SolveReport Solve(CliState& state, QPoint start, QPoint destination, bool apriori,
-                  bool loopElimination);
+                  bool loopElimination, SearchRecorder* recorder = nullptr);
 
 // What solve, render and trace read about a route: the maze file, loaded as the window loads it,
 // the start and destination checked against it, and the search options.

@@ -3,6 +3,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/Trace.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +22,7 @@ QString MainHelp() {
                "  check FILE...     reports every problem the window would find in maze files\n"
                "  solve FILE ...    runs the window's route search and shows the route and its\n"
                "                    statistics\n"
+               "  trace FILE ...    runs the window's route search and writes every step of it\n"
                "  render FILE ...   draws the maze picture (and a route) as a PNG file\n"
                "  generate ...      writes a random perfect maze as a maze file\n"
                "  lesson FILE ...   writes a web page that replays the search step by step\n"
@@ -61,6 +63,9 @@ static int Run(int argc, char** argv) {
         }
         if (command == QLatin1String("solve")) {
             return RunSolve(arguments);
+        }
+        if (command == QLatin1String("trace")) {
+            return RunTraceCommand(arguments);
         }
         if (command == QLatin1String("render")) {
             return RunRender(arguments);
