@@ -57,14 +57,14 @@ Page ReadPage(const QString& path) {
     const QString html = QString::fromUtf8(ReadAll(path));
     Page page;
     const QRegularExpression data(
-        QStringLiteral(R"(<script id="lesson-data" type="application/json">(.*?)</script>)"),
+        QStringLiteral("<script id=\"lesson-data\" type=\"application/json\">(.*?)</script>"),
         QRegularExpression::DotMatchesEverythingOption);
     page.data = QJsonDocument::fromJson(data.match(html).captured(1).toUtf8()).object();
     const auto image = [&](const QString& id) {
         const QRegularExpression source(
-            QStringLiteral(R"(id="%1" alt="" src="data:image/png;base64,([^"]*)")").arg(id));
-        return QImage::fromData(
-            QByteArray::fromBase64(source.match(html).captured(1).toLatin1()), "PNG");
+            QStringLiteral("id=\"%1\" alt=\"\" src=\"data:image/png;base64,([^\"]*)\"").arg(id));
+        return QImage::fromData(QByteArray::fromBase64(source.match(html).captured(1).toLatin1()),
+                                "PNG");
     };
     page.maze = image(QStringLiteral("maze-image"));
     page.final = image(QStringLiteral("final-image"));
@@ -93,7 +93,8 @@ private slots:
         QJsonArray events;
         for (const QByteArray& line : trace.out.split('\n')) {
             const QJsonObject event = QJsonDocument::fromJson(line).object();
-            if (!event.isEmpty() && event.value(QStringLiteral("event")) != QLatin1String("summary")) {
+            if (!event.isEmpty() &&
+                event.value(QStringLiteral("event")) != QLatin1String("summary")) {
                 events.append(event);
             }
         }
@@ -160,15 +161,19 @@ private slots:
         QTest::newRow("no destination")
             << QStringList{Maze, QStringLiteral("--from"), QStringLiteral("0,0"), o} << 2
             << QStringLiteral("--from and --to are needed");
-        QTest::newRow("no output") << QStringList{Maze} + Route << 2
-                                   << QStringLiteral("-o LESSON.html is needed");
+        QTest::newRow("no output")
+            << QStringList{Maze} + Route << 2 << QStringLiteral("-o LESSON.html is needed");
         QTest::newRow("bad texture")
-            << QStringList{Maze} + Route + QStringList{QStringLiteral("--wall"), QStringLiteral("10"), o}
+            << QStringList{Maze} + Route +
+                   QStringList{QStringLiteral("--wall"), QStringLiteral("10"), o}
             << 2 << QStringLiteral("--wall must be a texture number from 1 to 9");
-        QTest::newRow("start outside")
-            << QStringList{Maze, QStringLiteral("--from"), QStringLiteral("99,0"),
-                           QStringLiteral("--to"), QStringLiteral(LESSON_TO), o}
-            << 2 << QStringLiteral("outside the maze");
+        QTest::newRow("start outside") << QStringList{Maze,
+                                                      QStringLiteral("--from"),
+                                                      QStringLiteral("99,0"),
+                                                      QStringLiteral("--to"),
+                                                      QStringLiteral(LESSON_TO),
+                                                      o}
+                                       << 2 << QStringLiteral("outside the maze");
         QTest::newRow("missing file")
             << QStringList{QStringLiteral("no-such-maze.txt")} + Route + QStringList{o} << 1
             << QStringLiteral("no-such-maze.txt");
@@ -192,7 +197,7 @@ private slots:
     // No route is still a lesson; an output that cannot be written leaves nothing behind.
     void noRouteAndUnwritableOutput() {
         QTemporaryDir dir;
-        QFile maze(dir.filePath(QStringLiteral("walled </script> in.txt")));
+        QFile maze(dir.filePath(QStringLiteral("walled <!--<script> in.txt")));
         QVERIFY(maze.open(QIODevice::WriteOnly));
         maze.write("3,1,\n0,1,0,\n");
         maze.close();
@@ -206,7 +211,7 @@ private slots:
         const Page page = ReadPage(out);
         QCOMPARE(page.scriptEnds, 2);
         QCOMPARE(page.data.value(QStringLiteral("file")).toString(),
-                 QStringLiteral("walled </script> in.txt"));
+                 QStringLiteral("walled <!--<script> in.txt"));
         QCOMPARE(page.data.value(QStringLiteral("events")).toArray().size(), 3);
 
         const QString nowhere = dir.filePath(QStringLiteral("missing/lesson.html"));

@@ -57,15 +57,14 @@ QByteArray ScriptSafeJson(const QByteArray& json) {
 QByteArray LessonPage(const LessonParts& parts) {
     const QByteArray data =
         ScriptSafeJson(QJsonDocument(parts.data).toJson(QJsonDocument::Compact));
-    return Fill(PageFile("lesson.html"),
-                {
-                    {"TITLE", parts.title.toHtmlEscaped().toUtf8()},
-                    {"SUBTITLE", parts.subtitle.toHtmlEscaped().toUtf8()},
-                    {"CSS", PageFile("lesson.css")},
-                    {"JS", PageFile("lesson.js")},
-                    {"MAZE_PNG", parts.mazePng.toBase64()},
-                    {"FINAL_PNG", parts.finalPng.toBase64()},
-                    {"TARGET_PNG", parts.targetPng.toBase64()},
-                    {"DATA", data},
-                });
+    return Fill(PageFile("lesson.html"), {
+                                             {"TITLE", parts.title.toHtmlEscaped().toUtf8()},
+                                             {"SUBTITLE", parts.subtitle.toHtmlEscaped().toUtf8()},
+                                             {"CSS", PageFile("lesson.css")},
+                                             {"JS", PageFile("lesson.js")},
+                                             {"MAZE_PNG", parts.mazePng.toBase64()},
+                                             {"FINAL_PNG", parts.finalPng.toBase64()},
+                                             {"TARGET_PNG", parts.targetPng.toBase64()},
+                                             {"DATA", data},
+                                         });
 }

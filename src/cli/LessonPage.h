@@ -10,8 +10,8 @@
 struct LessonParts {
     QString title;
     QString subtitle;
-    QByteArray mazePng;   // the window's maze picture before the search
-    QByteArray finalPng;  // what the window adds once the rabbit has arrived (transparent elsewhere)
+    QByteArray mazePng;  // the window's maze picture before the search
+    QByteArray finalPng; // what the window adds once the rabbit has arrived (transparent elsewhere)
     QByteArray targetPng; // the destination's marker as the window draws it on the click
     QJsonObject data;     // the maze, the options, the events and the summary
 };

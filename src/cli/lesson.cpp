@@ -42,7 +42,8 @@ QString LessonHelp() {
            QStringLiteral("  -h, --help               shows this help\n"
                           "\n") +
            ExitCodesHelp() +
-           QStringLiteral("For lesson, 1 also means there is no route (the page is still written).\n");
+           QStringLiteral(
+               "For lesson, 1 also means there is no route (the page is still written).\n");
 }
 
 QByteArray Png(const QImage& image) {
@@ -189,8 +190,8 @@ int RunLesson(const QStringList& arguments) {
     LessonParts parts;
     parts.title = QStringLiteral("Quendrill lesson: %1 from %2 to %3")
                       .arg(name, CellText(request->start), CellText(request->destination));
-    parts.subtitle = Subtitle(request->apriori, request->loopElimination, *wall, *pathway,
-                              run.events.size());
+    parts.subtitle =
+        Subtitle(request->apriori, request->loopElimination, *wall, *pathway, run.events.size());
     parts.mazePng = Png(mazePicture);
     parts.targetPng = Png(marker.list->Frame(marker.frame));
     parts.finalPng = Png(Difference(mazePicture, PictureAtArrival(state)));
