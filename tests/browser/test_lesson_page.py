@@ -190,7 +190,7 @@ class LessonPageTest(unittest.TestCase):
         pdf = os.path.join(self.work.name, "lesson.pdf")
         chromium.print_to_pdf(self.url, pdf)
         info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
-        self.assertIn("Pages:          1", info)
+        self.assertRegex(info, r"(?m)^Pages:\s+1$")
         text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
                               check=True).stdout
         self.assertIn(self.trace.summary["message"], text)
