@@ -16,7 +16,8 @@ trap 'rm -rf "$work"' EXIT
 maze="$work/open.txt"
 awk 'BEGIN { print "32,32,"; for (r = 0; r < 32; r++) { line = ""; for (c = 0; c < 32; c++) line = line "0,"; print line } }' > "$maze"
 route=(--from 0,0 --to 20,15) # 20,15 can be clicked in the window, but lies below the search window
-"$cli" solve "$maze" "${route[@]}" 2>/dev/null | grep -q '^cells entered: 294 ' ||
+solved=$("$cli" solve "$maze" "${route[@]}" 2>/dev/null || true) # exit 1: there is no route
+grep -q '^cells entered: 294 ' <<<"$solved" ||
     { echo "the search did not enter every cell of the search window"; exit 1; }
 
 now_ns() { if [ -n "${EPOCHREALTIME:-}" ]; then echo "${EPOCHREALTIME/[.,]/}000"; else date +%s%N; fi; }

@@ -93,9 +93,10 @@ class LessonPageTest(unittest.TestCase):
                                       ("ArrowLeft", "ArrowLeft", 37), ("End", "End", 35),
                                       ("Home", "Home", 36), (" ", "Space", 32)]:
                 tools.press(key, code, number)
-                cls.keys.append((key, tools.evaluate("[document.body.dataset.step, location.hash,"
-                                                     " document.getElementById('play')"
-                                                     ".textContent]")))
+                # The address follows the step a moment later.
+                cls.keys.append((key, tools.evaluate(
+                    "new Promise((done) => setTimeout(() => done([document.body.dataset.step,"
+                    " location.hash, document.getElementById('play').textContent]), 400))")))
             tools.press(" ", "Space", 32)
             cls.requests = [e["params"]["request"]["url"] for e in tools.events
                             if e.get("method") == "Network.requestWillBeSent"]

@@ -359,23 +359,32 @@
         ctx.drawImage(images.target, c * size, r * size + data.picture.targetOffset);
     }
 
+    // Every cell entered, tinted, and those backed out of, darkened and crossed: one path per
+    // colour, so that a search of hundreds of cells still draws at once.
     function drawVisited(ctx, s) {
+        const entered = new Path2D();
+        const dead = new Path2D();
+        const crosses = new Path2D();
         for (const k of s.entered) {
             const cell = k.split(",").map(Number);
-            fillCell(ctx, cell, s.backedOut.has(k) ? colours.dead : colours.entered);
+            const backedOut = s.backedOut.has(k);
+            (backedOut ? dead : entered).rect(cell[0] * size, cell[1] * size, size, size);
+            if (backedOut) {
+                const [x, y] = centre(cell);
+                crosses.moveTo(x - 7, y - 7);
+                crosses.lineTo(x + 7, y + 7);
+                crosses.moveTo(x + 7, y - 7);
+                crosses.lineTo(x - 7, y + 7);
+            }
         }
+        ctx.fillStyle = colours.entered;
+        ctx.fill(entered);
+        ctx.fillStyle = colours.dead;
+        ctx.fill(dead);
         ctx.strokeStyle = colours.deadMark;
         ctx.lineWidth = 3;
         ctx.lineCap = "round";
-        for (const k of s.backedOut) {
-            const [x, y] = centre(k.split(",").map(Number));
-            ctx.beginPath();
-            ctx.moveTo(x - 7, y - 7);
-            ctx.lineTo(x + 7, y + 7);
-            ctx.moveTo(x + 7, y - 7);
-            ctx.lineTo(x - 7, y + 7);
-            ctx.stroke();
-        }
+        ctx.stroke(crosses);
     }
 
     function strokePath(ctx, cells, colour, width) {
@@ -526,15 +535,25 @@
         showPanel(s, current);
         slider.value = String(step);
         document.body.dataset.step = String(step);
-        try {
-            history.replaceState(null, "", "#step=" + step);
-        } catch (error) {
-            // Some browsers refuse to change the address of a local file; the step still shows.
-        }
+        rememberStep();
         lastRedrawMs = performance.now() - started;
         if (step === stepCount) {
             pause();
         }
+    }
+
+    // The address follows the step shown, a moment after it settles: changing the address
+    // costs the browser several milliseconds, too much to pay on every step of a replay.
+    let addressTimer = null;
+    function rememberStep() {
+        clearTimeout(addressTimer);
+        addressTimer = setTimeout(() => {
+            try {
+                history.replaceState(null, "", "#step=" + step);
+            } catch (error) {
+                // Some browsers refuse to change a local file's address; the step still shows.
+            }
+        }, 150);
     }
 
     function stepFromAddress() {
