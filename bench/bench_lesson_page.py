@@ -21,7 +21,15 @@ try:
     tools.wait_for("Page.loadEventFired")
     jumps = tools.evaluate("Array.from({length: %d}, () => quendrillLesson.measureJump())" % runs)
     steps = tools.evaluate("quendrillLesson.stepCount")
+    # For comparison: a step in the middle of the search, where every layer has most to draw.
+    middle = tools.evaluate(
+        "Array.from({length: %d}, () => { quendrillLesson.show(1);"
+        " const t = performance.now(); quendrillLesson.show(Math.ceil(quendrillLesson.stepCount / 2));"
+        " document.getElementById('picture').getContext('2d').getImageData(0, 0, 1, 1);"
+        " return performance.now() - t; })" % runs)
 finally:
     tools.close()
 print("chromium: first to last of %d steps: median %.2f ms, slowest %.2f ms over %d jumps "
       "(goal < 16 ms)" % (steps, statistics.median(jumps), max(jumps), runs))
+print("          first to the middle step: median %.2f ms, slowest %.2f ms"
+      % (statistics.median(middle), max(middle)))
