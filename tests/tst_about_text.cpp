@@ -1,4 +1,4 @@
-#include "app/VersionInfo.h"
+#include "presentation/VersionInfo.h"
 #include "presentation/AboutText.h"
 
 #include <QRegularExpression>

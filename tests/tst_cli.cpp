@@ -24,6 +24,7 @@
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <random>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -126,6 +127,65 @@ QJsonArray JsonRoute(const QList<QPoint>& cells) {
         route.append(QJsonArray{p.x(), p.y()});
     }
     return route;
+}
+
+int CountEvents(const QList<QJsonObject>& events, const char* kind) {
+    int count = 0;
+    for (const QJsonObject& event : events) {
+        count += event[QStringLiteral("event")].toString() == QLatin1String(kind);
+    }
+    return count;
+}
+
+QPoint CellOf(const QJsonValue& value) {
+    const QJsonArray cell = value.toArray();
+    return QPoint(cell[0].toInt(), cell[1].toInt());
+}
+
+// The events against the search `state` ran: numbered from 1; the route they leave (built as
+// the lesson builds it) is the one FindRoute leaves; the messages are those it showed; the
+// directions are tried in table order, or by squared distance.
+void CheckTraceEvents(const QList<QJsonObject>& events, const TestState& state, bool apriori) {
+    QList<QPoint> route;
+    QStringList messages;
+    for (int i = 0; i < events.size(); ++i) {
+        const QJsonObject& event = events[i];
+        QCOMPARE(event[QStringLiteral("step")].toInt(), i + 1);
+        const QString kind = event[QStringLiteral("event")].toString();
+        const int index = event[QStringLiteral("index")].toInt();
+        if (kind == QLatin1String("enter")) {
+            QVERIFY(index <= route.size());
+            route = route.mid(0, index);
+            route.append(CellOf(event[QStringLiteral("cell")]));
+            const QJsonArray tries = event[QStringLiteral("tries")].toArray();
+            QVERIFY(tries.size() == 4 ||
+                    (tries.isEmpty() &&
+                     route.constLast() == QPoint(state.TargetColumn, state.TargetRow)));
+            for (int t = 0; t < tries.size(); ++t) {
+                const QJsonObject attempt = tries[t].toObject();
+                QCOMPARE(attempt.contains(QStringLiteral("d2")), apriori);
+                if (apriori && t > 0) {
+                    QVERIFY(attempt[QStringLiteral("d2")].toInteger() >=
+                            tries[t - 1].toObject()[QStringLiteral("d2")].toInteger());
+                } else if (!apriori) {
+                    QCOMPARE(attempt[QStringLiteral("direction")].toString(),
+                             QStringList({"left", "up", "right", "down"})[t]);
+                }
+            }
+        } else if (kind == QLatin1String("backOut")) {
+            QCOMPARE(index, route.size() - 1);
+            route = route.mid(0, index);
+        } else if (kind == QLatin1String("passEnd")) {
+            route.clear();
+            for (const QJsonValue& cell : event[QStringLiteral("route")].toArray()) {
+                route.append(CellOf(cell));
+            }
+        } else if (kind == QLatin1String("message")) {
+            messages.append(event[QStringLiteral("text")].toString());
+        }
+    }
+    QCOMPARE(route, state.RouteFound ? state.Route() : QList<QPoint>());
+    QCOMPARE(messages, state.messages);
 }
 
 // Free cells (value 0) reachable from the first free cell, 4-neighbourhood, and all free cells.
@@ -312,6 +372,10 @@ private slots:
             << QStringList{"solve", maze, "--from", "0,0", "--to", "0,1", "--format", "xml"};
         QTest::newRow("solve two files")
             << QStringList{"solve", maze, maze, "--from", "0,0", "--to", "0,1"};
+        QTest::newRow("trace without --from")
+            << QStringList{"trace", maze, "--to", "0,1", "--format", "json"};
+        QTest::newRow("trace start on a wall")
+            << QStringList{"trace", maze, "--from", "1,0", "--to", "0,1"};
         QTest::newRow("render without -o") << QStringList{"render", maze};
         QTest::newRow("render wall 0") << QStringList{"render", maze, "-o", png, "--wall", "0"};
         QTest::newRow("render pathway 10")
@@ -337,7 +401,7 @@ private slots:
 
     void everyCommandHasHelp_data() {
         QTest::addColumn<QString>("command");
-        for (const char* command : {"check", "solve", "render", "generate"}) {
+        for (const char* command : {"check", "solve", "trace", "render", "generate"}) {
             QTest::newRow(command) << command;
         }
     }
@@ -516,6 +580,116 @@ private slots:
             QVERIFY(refused.out.isEmpty());
             QVERIFY(refused.err.startsWith(path + QStringLiteral(": ")));
         }
+    }
+
+    // --- trace ---
+
+    void traceRetracesFindRoute_data() {
+        QTest::addColumn<Grid>("maze");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<bool>("apriori");
+        QTest::addColumn<bool>("loopElimination");
+        QTest::newRow("pocket, fixed order")
+            << PocketMaze() << QPoint(0, 2) << QPoint(4, 2) << false << true;
+        QTest::newRow("pocket, apriori")
+            << PocketMaze() << QPoint(0, 2) << QPoint(4, 2) << true << true;
+        QTest::newRow("worked example, loops kept")
+            << OpenMazeWithWall() << QPoint(0, 0) << QPoint(0, 2) << false << false;
+        QTest::newRow("far corner of the search window")
+            << OpenMazeWithWall() << QPoint(0, 0) << QPoint(20, 13) << true << true;
+        QTest::newRow("beyond the search window")
+            << OpenMazeWithWall() << QPoint(19, 0) << QPoint(21, 0) << true << true;
+        QTest::newRow("start is destination")
+            << PocketMaze() << QPoint(3, 1) << QPoint(3, 1) << true << true;
+        QTest::newRow("walled off") << SplitMaze() << QPoint(0, 0) << QPoint(2, 0) << false << true;
+        // A barrier across the window with its way round through the last column.
+        QTest::newRow("way round through column 20")
+            << AsciiMaze(QStringList(6, QString()) + QStringList{"####################."}, 32, 32)
+            << QPoint(19, 5) << QPoint(19, 7) << false << true;
+        std::mt19937 random(77);
+        for (int m = 0; m < 12; ++m) {
+            Grid maze(21, 14);
+            for (int c = 0; c < 21; ++c) {
+                for (int r = 0; r < 14; ++r) {
+                    maze[c][r] = random() % 100 < 30 ? 1 : 0;
+                }
+            }
+            const QPoint from(int(random() % 21), int(random() % 14));
+            const QPoint to(int(random() % 21), int(random() % 14));
+            maze[from.x()][from.y()] = 0;
+            maze[to.x()][to.y()] = 0;
+            QTest::addRow("random maze %d", m)
+                << maze << from << to << (m % 2 == 0) << (m % 3 != 0);
+        }
+    }
+
+    void traceRetracesFindRoute() {
+        QFETCH(Grid, maze);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(bool, apriori);
+        QFETCH(bool, loopElimination);
+        const QString path = WriteMaze(QStringLiteral("trace.txt"), maze);
+        QStringList options{"--from", Cell(from), "--to", Cell(to), "--format", "json"};
+        if (!apriori) {
+            options << QStringLiteral("--no-apriori");
+        }
+        if (!loopElimination) {
+            options << QStringLiteral("--no-loop-elimination");
+        }
+        const Run run = RunCli(QStringList{"trace", path} + options);
+        const Run solve = RunCli(QStringList{"solve", path} + options);
+        QCOMPARE(run.exitCode, solve.exitCode);
+
+        QList<QJsonObject> events;
+        for (const QString& line : Lines(run.out)) {
+            QJsonParseError error;
+            events.append(QJsonDocument::fromJson(line.toUtf8(), &error).object());
+            QCOMPARE(error.error, QJsonParseError::NoError);
+        }
+        QVERIFY(!events.isEmpty());
+        QJsonObject summary = events.takeLast();
+        QCOMPARE(summary.take(QStringLiteral("event")).toString(), QStringLiteral("summary"));
+        QCOMPARE(summary, QJsonDocument::fromJson(solve.out.toUtf8()).object());
+
+        TestState state;
+        state.Open(maze);
+        state.Search(from, to, apriori, loopElimination);
+        CheckTraceEvents(events, state, apriori);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        // The counts are those solve reports.
+        QCOMPARE(CountEvents(events, "enter"), summary[QStringLiteral("cellsEntered")].toInt());
+        QCOMPARE(CountEvents(events, "backOut"), summary[QStringLiteral("deadEnds")].toInt());
+        QCOMPARE(CountEvents(events, "reached"), state.RouteFound ? 1 : 0);
+    }
+
+    void traceTextReadsAsAWorkedSolution() {
+        const QString path = WriteMaze(QStringLiteral("trace_text.txt"), PocketMaze());
+        const QStringList options{"--from", "0,2", "--to", "4,2", "--no-apriori"};
+        const Run run = RunCli(QStringList{"trace", path} + options);
+        const Run json =
+            RunCli(QStringList{"trace", path} + options + QStringList{"--format", "json"});
+        const Run solve = RunCli(QStringList{"solve", path} + options);
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = Lines(run.out);
+        const QStringList solveLines = Lines(solve.out);
+        const qsizetype eventCount = Lines(json.out).size() - 1;
+        // One line an event, numbered, then solve's summary.
+        QCOMPARE(lines.size(), eventCount + solveLines.size());
+        QCOMPARE(lines.mid(eventCount), solveLines);
+        QCOMPARE(lines[0], QStringLiteral("1  enter 0,2 (entry 0); tries left -1,2, up 0,1, right "
+                                          "1,2, down 0,3"));
+        QVERIFY(
+            lines.contains(QStringLiteral("5  back out of 1,0 (entry 3): every direction tried")));
+        QVERIFY(lines.contains(
+            QStringLiteral("18  pass 1: cut entries 3–8 (3,2 is next to 4,2): 4 cells dropped")));
+        const Run nearest = RunCli({"trace", path, "--from", "0,2", "--to", "4,2"});
+        QCOMPARE(Lines(nearest.out).value(0),
+                 QStringLiteral("1  enter 0,2 (entry 0); tries right 1,2 (d² 9), down 0,3 (d² "
+                                "17), up 0,1 (d² 17), left -1,2 (d² 25)"));
     }
 
     // --- render ---

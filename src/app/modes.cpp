@@ -13,7 +13,7 @@ void TPathFindingMainForm::MenuQuendrillClick() {
     MazePageControl->setCurrentWidget(MazeTabSheet);
     MazeMapImage->SetPicture(MazeBitmap);
     RouteDrawn = false;
-    ClickMode = -1;
+    ClickMode = ClickChoosesStart;
     ShowMessage(QStringLiteral("Please choose the starting position."));
     MazeMapImage->setCursor(Qt::PointingHandCursor);
 }
@@ -22,7 +22,7 @@ void TPathFindingMainForm::MenuMapEditorClick() {
     AnimationTimer->stop();
     MazePageControl->setCurrentWidget(MazeTabSheet);
     MazeMapImage->SetPicture(MazeBitmap);
-    ClickMode = 1;
+    ClickMode = ClickEditsMap;
     MazeMapImage->setCursor(Qt::PointingHandCursor);
 }
 

@@ -23,7 +23,7 @@ void MainWindowState::SetDirectionTable() {
 void MainWindowState::SetStartUpOptions() {
     UseApriori = true;
     UseLoopElimination = true;
-    ClickMode = 1;
+    ClickMode = ClickEditsMap;
 }
 
 void MainWindowState::SetStartUpWalk() {

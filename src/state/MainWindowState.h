@@ -19,6 +19,14 @@ struct SpriteDraw {
     int y = 0;
 };
 
+// What a press on the maze does: the values ClickMode takes.
+enum ClickModeValue : qint32 {
+    ClickEditsMap = 1,            // the map editor: a press turns a cell into a wall or frees it
+    ClickChoosesStart = -1,       // route finding: the next press chooses the start
+    ClickChoosesDestination = -2, // route finding: the next press chooses the destination
+    ClickDoesNothing = 0,         // route finding: a route is shown or being walked
+};
+
 // Every field of the main window, with the operations that need no widget. The window derives
 // from it, so its handlers and these operations read and write the same fields directly. The
 // object starts zeroed; start-up (the window's FormCreate) gives the fields their first values.

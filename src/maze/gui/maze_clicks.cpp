@@ -18,7 +18,7 @@ void TPathFindingMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardMo
     };
 
     switch (ClickMode) {
-    case 1: // map editor
+    case ClickEditsMap:
         ClickColumn = column;
         ClickRow = row;
         if (Maze.Contains(ClickColumn, ClickRow)) {
@@ -27,7 +27,7 @@ void TPathFindingMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardMo
         }
         DrawMaze();
         break;
-    case -1: // choose the start
+    case ClickChoosesStart:
         ClickColumn = column;
         ClickRow = row;
         if (!isFree(ClickColumn, ClickRow)) {
@@ -37,18 +37,18 @@ void TPathFindingMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardMo
         WalkerY = ClickRow * CellSize;
         StartColumn = ClickColumn;
         StartRow = ClickRow;
-        ClickMode = -2;
+        ClickMode = ClickChoosesDestination;
         MazeMapImage->DrawFrame(RunnerSprites, 0, WalkerX, WalkerY - 6);
         ShowMessage(QStringLiteral("Please choose the final destination."));
         break;
-    case -2: // choose the destination
+    case ClickChoosesDestination:
         TargetColumn = column;
         TargetRow = row;
         if (!isFree(TargetColumn, TargetRow)) {
             return;
         }
         AnimationTimer->stop();
-        ClickMode = 0;
+        ClickMode = ClickDoesNothing;
         MazeMapImage->setCursor(Qt::ArrowCursor);
         TargetX = TargetColumn * CellSize;
         TargetY = TargetRow * CellSize;
