@@ -1,6 +1,7 @@
 // quendrill-load-maze FILE: loads a maze file the way File > Open does (read the whole file,
-// parse it against the maze in use, swap the new maze in) and prints the maze's size. Run as a
-// whole process by bench_maze_load.sh, against `wc -l` on the same file.
+// parse it against the maze in use, count the messages for bad lines, swap the new maze in) and
+// prints the maze's size. Run as a whole process by bench_maze_load.sh, against `wc -l` on the
+// same file, and by bench_bad_lines.sh for its peak memory.
 #include "maze/MazeFile.h"
 #include "state/MainWindowState.h"
 
@@ -24,9 +25,12 @@ int main(int argc, char** argv) {
                          result.rows);
             return 1;
         }
+        // The messages the window would show for the bad lines, counted as it counts them.
+        const qsizetype messages = MazeFile::BadLineMessages(result.badLineCount).size();
         holder.TakeLoadedMaze(std::move(result.grid));
         std::printf("%d x %d, %d bad values\n", holder.Maze.Columns(), holder.Maze.Rows(),
                     result.badLineCount);
+        std::printf("%lld messages\n", static_cast<long long>(messages));
     } catch (const MazeFile::Error& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -1,5 +1,5 @@
-#include "presentation/VersionInfo.h"
 #include "presentation/AboutText.h"
+#include "presentation/VersionInfo.h"
 
 #include <QRegularExpression>
 #include <QTest>

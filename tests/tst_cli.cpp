@@ -998,6 +998,40 @@ private slots:
         QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
+    // A real full disk: a small tmpfs in a private mount namespace (needs root; skipped
+    // elsewhere). The save must fail with the system's words and keep the old file.
+    void aFullDiskKeepsTheOldFile() {
+        const QString mountPoint = dir_.filePath(QStringLiteral("small_disk"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        const QString script = QStringLiteral(
+            "mount -t tmpfs -o size=64k tmpfs \"$1\" 2>/dev/null || exit 77\n"
+            "\"$0\" generate --seed 1 --columns 20 --rows 20 -o \"$1/maze.txt\" >/dev/null || "
+            "exit 78\n"
+            "cp \"$1/maze.txt\" \"$1/before\"\n"
+            "head -c 56000 /dev/zero > \"$1/fill\" 2>/dev/null\n"
+            "\"$0\" generate --seed 2 --columns 60 --rows 60 -o \"$1/maze.txt\"\n"
+            "code=$?\n"
+            "cmp -s \"$1/maze.txt\" \"$1/before\" || exit 79\n"
+            "ls -A \"$1\" | tr '\\n' ' ' >&2\n"
+            "exit $code\n");
+        QProcess process;
+        process.start(QStringLiteral("unshare"),
+                      {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                       QStringLiteral(QUENDRILL_MAZE_BIN), mountPoint});
+        if (!process.waitForStarted()) {
+            QSKIP("needs unshare");
+        }
+        QVERIFY(process.waitForFinished(120000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        if (process.exitCode() == 77 || err.contains(QStringLiteral("unshare:"))) {
+            QSKIP("needs to mount a tmpfs in its own mount namespace (root)");
+        }
+        QCOMPARE(process.exitCode(), 1); // 79 would say the old file changed
+        QVERIFY2(err.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(err));
+        QVERIFY2(err.endsWith(QStringLiteral("before fill maze.txt ")), qPrintable(err));
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    }
+
 private:
     static constexpr const char* GeneratedSeed2024Sha256 =
         "2685ab7504dbebf5733294d93f55e1f9186ba696bb6a81058a6c83f78ee1004b";

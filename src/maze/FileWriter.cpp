@@ -103,6 +103,11 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
                                      .arg(KindOf(old.st_mode)));
     }
 
+    // A file the user may not write stays as it is, though its folder would allow replacing it.
+    if (exists && ::access(target.constData(), W_OK) != 0) {
+        return CannotWrite(path, SystemReason(errno));
+    }
+
     // The temporary sits in the target's folder, so that the rename stays on one file system.
     QByteArray temporary;
     int fd = -1;
