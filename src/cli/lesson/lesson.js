@@ -337,11 +337,6 @@
         target: document.getElementById("target-image"),
     };
 
-    function fillCell(ctx, cell, colour) {
-        ctx.fillStyle = colour;
-        ctx.fillRect(cell[0] * size, cell[1] * size, size, size);
-    }
-
     // The window's picture, with the part the search never enters dimmed.
     function drawMaze(ctx) {
         ctx.imageSmoothingEnabled = false;
@@ -627,7 +622,17 @@
                 event.preventDefault();
             }
         });
-        window.matchMedia("(resolution: 1dppx)").addEventListener("change", () => show(step));
+        watchScale();
+    }
+
+    // Redraws with as many device pixels as the screen has whenever the scale changes (zoom, or
+    // the window moved to another screen).
+    function watchScale() {
+        const query = window.matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)");
+        query.addEventListener("change", () => {
+            show(step);
+            watchScale();
+        }, { once: true });
     }
 
     // ---- Summary and the printed page ----
