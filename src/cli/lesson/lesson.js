@@ -109,7 +109,7 @@
         }
         const entered = enteredAtStep.get(key(cell));
         if (entered !== undefined && entered < step) {
-            return "already entered (step " + entered + ")";
+            return "already entered at step " + entered;
         }
         return "free";
     }
@@ -169,7 +169,7 @@
 
     function orderText() {
         return data.apriori ? "nearest to the destination first"
-                            : "in the fixed order of the direction table";
+                            : "the direction table's fixed order";
     }
 
     function listText(parts) {
@@ -195,10 +195,9 @@
             const parent = s.route[e.index - 1];
             const seen = directionsOf(parent, e.index - 1, s.step);
             const k = seen.findIndex((d) => d.kind === "went" && d.step === e.step);
-            const passed = [];
-            for (let j = k - 1; j >= 0 && seen[j].kind === "skipped"; j--) {
-                passed.unshift(seen[j].t.direction + " is " + seen[j].reason);
-            }
+            const passed = seen.slice(0, k).map((d) => d.t.direction + " (" +
+                (d.kind === "went" ? "a dead end, backed out at step " + d.deadEnd : d.reason) +
+                ")");
             const taken = seen[k].t;
             let text = "From " + cellText(parent) + " the search goes " + taken.direction +
                        " into " + cellText(e.cell) + " (route entry " + e.index + "): " +
@@ -206,7 +205,7 @@
                        (taken.d2 !== undefined ? " (" + Math.sqrt(taken.d2).toFixed(2) +
                                                      " from the destination)" : "");
             if (passed.length > 0) {
-                text += ", and " + listText(passed);
+                text += ", after " + listText(passed);
             }
             return text + ".";
         }
@@ -224,7 +223,7 @@
                    cellText(s.route[e.index - 1]) + ".";
         }
         case "message":
-            return "The window says: \u201c" + e.text + "\u201d" +
+            return "The window says \u201c" + e.text + "\u201d." +
                    (s.final ? " Its rabbit runs to the end of the route, which is then drawn " +
                               "in red." : "");
         case "pass":
