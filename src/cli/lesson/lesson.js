@@ -222,10 +222,16 @@
             return head + ". Entry " + e.index + " comes off the route; the search is back at " +
                    cellText(s.route[e.index - 1]) + ".";
         }
-        case "message":
-            return "The window says \u201c" + e.text + "\u201d." +
-                   (s.final ? " Its rabbit runs to the end of the route, which is then drawn " +
-                              "in red." : "");
+        case "message": {
+            const said = "The window says \u201c" + e.text.replace(/\.$/, "") + "\u201d.";
+            if (!s.final) {
+                return said;
+            }
+            return said + (data.summary.found
+                               ? " Its rabbit runs to the end of the route, which is then " +
+                                 "drawn in red."
+                               : " The rabbit stays at the start, which is marked in red.");
+        }
         case "pass":
             return "Loop elimination, pass " + e.pass + ", on the route of " + moves(e.length) +
                    ": each entry is joined to the nearest later entry next to it, and the " +
