@@ -714,6 +714,10 @@ void MazeFileTest::badHeaderIsRefusedBeforeTheLinesAreRead() {
 
 // A device without end is read only up to the limit; its length is unknown, so none is named.
 void MazeFileTest::endlessDeviceIsOverTheLimit() {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP(
+        "reads 1 GiB, which takes the sanitizer build most of a minute; the normal build runs it");
+#endif
     if (!QFileInfo::exists(QStringLiteral("/dev/zero"))) {
         QSKIP("needs /dev/zero");
     }
