@@ -21,7 +21,8 @@ def binary():
 
 def base_arguments(profile, scale=1):
     # As root (CI) Chromium refuses to start without --no-sandbox; no display is needed.
-    return [binary(), "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+    return [binary(), "--headless", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+            "--no-first-run",
             "--no-default-browser-check", "--hide-scrollbars", "--mute-audio",
             "--user-data-dir=" + profile, "--window-size=%d,%d" % WINDOW,
             "--force-device-scale-factor=%g" % scale]
