@@ -10,6 +10,8 @@ import os
 import pathlib
 import subprocess
 import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import tempfile
 import unittest
 
