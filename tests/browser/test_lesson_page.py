@@ -10,11 +10,10 @@ import os
 import pathlib
 import subprocess
 import sys
-
-sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import tempfile
 import unittest
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chromium  # noqa: E402
 
