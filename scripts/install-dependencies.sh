@@ -11,6 +11,7 @@ packages=(
     clang libclang-rt-14-dev dpkg-dev file time
     at-spi2-core dbus dbus-bin python3-pyatspi
     lintian reuse man-db bash-completion binutils
+    chromium poppler-utils python3
 )
 
 missing=()

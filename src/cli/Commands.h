@@ -13,6 +13,7 @@ int RunCheck(const QStringList& arguments);
 int RunSolve(const QStringList& arguments);
 int RunRender(const QStringList& arguments);
 int RunGenerate(const QStringList& arguments);
+int RunLesson(const QStringList& arguments);
 
 // What solve and trace share: the arguments (FILE --from C,R --to C,R [--no-apriori]
 // [--no-loop-elimination] [--format text|json]) read and checked, `help` printed for --help

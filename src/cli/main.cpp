@@ -25,6 +25,7 @@ QString MainHelp() {
                "  trace FILE ...    runs the window's route search and writes every step of it\n"
                "  render FILE ...   draws the maze picture (and a route) as a PNG file\n"
                "  generate ...      writes a random perfect maze as a maze file\n"
+               "  lesson FILE ...   writes a web page that replays the search step by step\n"
                "\n"
                "'quendrill-maze COMMAND --help' describes a command.\n"
                "\n"
@@ -75,6 +76,9 @@ static int Run(int argc, char** argv) {
         }
         if (command == QLatin1String("generate")) {
             return RunGenerate(arguments);
+        }
+        if (command == QLatin1String("lesson")) {
+            return RunLesson(arguments);
         }
     } catch (const std::exception& error) {
         // Out of memory for a huge maze, a missing built-in texture: nothing a user did wrong.

@@ -1,32 +1,13 @@
 #include "cli/CliSupport.h"
+#include "cli/CliTextures.h"
 #include "cli/Commands.h"
 #include "maze/FileWriter.h"
 #include "maze/TextureCatalogue.h"
-#include "state/ImageResources.h"
 
 #include <optional>
 #include <utility>
 
 namespace {
-
-// "1 ROAD, 2 DUNGEON, ..." for one kind of texture, wrapped to the help's option column.
-QString CatalogueList(TextureKind kind) {
-    constexpr qsizetype width = 52;
-    const QString indent(27, QLatin1Char(' '));
-    QString text;
-    QString line;
-    for (int i = 0; i < 9; ++i) {
-        const QString entry =
-            QStringLiteral("%1 %2").arg(i + 1).arg(QLatin1String(TextureNames(kind)[i])) +
-            (i < 8 ? QStringLiteral(",") : QString());
-        if (!line.isEmpty() && line.size() + 1 + entry.size() > width) {
-            text += indent + line + QLatin1Char('\n');
-            line.clear();
-        }
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + entry;
-    }
-    return text + indent + line + QLatin1Char('\n');
-}
 
 QString RenderHelp() {
     const QString wallNames = CatalogueList(TextureKind::Wall);
@@ -59,24 +40,6 @@ QString RenderHelp() {
            ExitCodesHelp() +
            QStringLiteral("For render, 1 also means there is no route (the picture is still "
                           "written).\n");
-}
-
-// The catalogue number an option gives, or nothing when it is not 1..9.
-std::optional<int> TextureNumber(const QCommandLineParser& parser, const QString& name) {
-    if (!parser.isSet(name)) {
-        return 1;
-    }
-    bool ok = false;
-    const int number = LastValue(parser, name).toInt(&ok);
-    if (!ok || number < 1 || number > 9) {
-        return std::nullopt;
-    }
-    return number;
-}
-
-// The texture the window's texture settings apply for catalogue number `number`.
-QImage Texture(TextureKind kind, int number) {
-    return LoadTextureResource(QLatin1String(TextureNames(kind)[CatalogueNumber(number) - 1]));
 }
 
 // Reads render's own options; nothing, with `exitCode` set, when they are unusable or --help.
@@ -150,8 +113,8 @@ int RunRender(const QStringList& arguments) {
         return exitCode;
     }
 
-    CliState state{Texture(TextureKind::Wall, options->wall),
-                   Texture(TextureKind::Pathway, options->pathway)};
+    CliState state{CatalogueTexture(TextureKind::Wall, options->wall),
+                   CatalogueTexture(TextureKind::Pathway, options->pathway)};
     state.WallTextureIndex = options->wall;
     state.PathwayTextureIndex = options->pathway;
     state.TakeMaze(std::move(request->maze.file.grid));

@@ -1,0 +1,70 @@
+#include "cli/LessonPage.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonDocument>
+
+#include <stdexcept>
+
+namespace {
+
+QByteArray PageFile(const char* name) {
+    QFile file(QStringLiteral(":/lesson/%1").arg(QLatin1String(name)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error(std::string("the built-in lesson page part ") + name +
+                                 " is missing");
+    }
+    return file.readAll();
+}
+
+// Replaces every @NAME@ of `page` whose NAME is in `values`, in one pass, so that nothing
+// inserted is ever looked at again.
+QByteArray Fill(const QByteArray& page, const QHash<QByteArray, QByteArray>& values) {
+    QByteArray out;
+    qsizetype size = page.size();
+    for (const QByteArray& value : values) {
+        size += value.size();
+    }
+    out.reserve(size);
+    qsizetype from = 0;
+    while (from < page.size()) {
+        const qsizetype open = page.indexOf('@', from);
+        const qsizetype close = open < 0 ? -1 : page.indexOf('@', open + 1);
+        if (close < 0) {
+            break;
+        }
+        const auto found = values.constFind(page.mid(open + 1, close - open - 1));
+        if (found == values.constEnd()) {
+            out.append(page.constData() + from, open + 1 - from);
+            from = open + 1;
+            continue;
+        }
+        out.append(page.constData() + from, open - from);
+        out.append(*found);
+        from = close + 1;
+    }
+    out.append(page.constData() + from, page.size() - from);
+    return out;
+}
+
+} // namespace
+
+QByteArray ScriptSafeJson(const QByteArray& json) {
+    QByteArray safe = json;
+    return safe.replace("<", "\\u003c");
+}
+
+QByteArray LessonPage(const LessonParts& parts) {
+    const QByteArray data =
+        ScriptSafeJson(QJsonDocument(parts.data).toJson(QJsonDocument::Compact));
+    return Fill(PageFile("lesson.html"), {
+                                             {"TITLE", parts.title.toHtmlEscaped().toUtf8()},
+                                             {"SUBTITLE", parts.subtitle.toHtmlEscaped().toUtf8()},
+                                             {"CSS", PageFile("lesson.css")},
+                                             {"JS", PageFile("lesson.js")},
+                                             {"MAZE_PNG", parts.mazePng.toBase64()},
+                                             {"FINAL_PNG", parts.finalPng.toBase64()},
+                                             {"TARGET_PNG", parts.targetPng.toBase64()},
+                                             {"DATA", data},
+                                         });
+}

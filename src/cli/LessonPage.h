@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// What one lesson page shows. The page itself (lesson/lesson.html, .css, .js, built into the
+// program) replays `data.events` over the pictures; everything is inlined, so the page opens
+// with no network and no other file.
+struct LessonParts {
+    QString title;
+    QString subtitle;
+    QByteArray mazePng;  // the window's maze picture before the search
+    QByteArray finalPng; // what the window adds once the rabbit has arrived (transparent elsewhere)
+    QByteArray targetPng; // the destination's marker as the window draws it on the click
+    QJsonObject data;     // the maze, the options, the events and the summary
+};
+
+// The whole page as one self-contained HTML file.
+QByteArray LessonPage(const LessonParts& parts);
+
+// `json` made safe inside an HTML <script> element: every "<" is written as \u003c, which
+// means the same in JSON (it can only occur inside strings) but can never close the element.
+QByteArray ScriptSafeJson(const QByteArray& json);
