@@ -1,9 +1,9 @@
 #include "app/TPathFindingMainForm.h"
 
 #include "app/ErrorReport.h"
-#include "state/ImageResources.h"
-#include "presentation/VersionInfo.h"
 #include "presentation/AboutText.h"
+#include "presentation/VersionInfo.h"
+#include "state/ImageResources.h"
 #include "widgets/AnchoredPage.h"
 #include "widgets/ImageControl.h"
 
@@ -18,15 +18,6 @@
 #include <QTimer>
 
 namespace {
-
-// The names of the walk's sprite frames, in frame order.
-QStringList FrameNames(const char* stem, int count) {
-    QStringList names;
-    for (int i = 1; i <= count; ++i) {
-        names.append(QStringLiteral("%1_%2").arg(QLatin1String(stem)).arg(i));
-    }
-    return names;
-}
 
 QFileDialog* MakeFileDialog(QWidget* owner, const char* name) {
     auto* dialog = new QFileDialog(owner);
@@ -76,19 +67,12 @@ void TPathFindingMainForm::FormCreate() {
     PathwayTextureIndex = 1;
     ApplyTextures();
     // The walk's sprite lists, decoded through one scratch image.
-    const auto loadList = [this](ImageList& list, QSize frameSize, const QStringList& names) {
-        list = ImageList(frameSize);
-        for (const QString& name : names) {
-            scratchImage_ = LoadImageResource(name);
-            list.Append(scratchImage_);
-        }
-    };
-    loadList(RunnerSprites, QSize(30, 36), FrameNames("MASHIMARO_RUNNING_SMALL", 4));
-    loadList(ArrivalSprites, QSize(30, 42), FrameNames("MASHIMARO_SPINNING_SMALL", 9));
-    loadList(TargetSprites, QSize(30, 43), FrameNames("CHILI_PEPPER_SPINNING_SMALL", 7));
+    RunnerSprites = LoadSpriteList(Sprite::Runner, scratchImage_);
+    ArrivalSprites = LoadSpriteList(Sprite::Arrival, scratchImage_);
+    TargetSprites = LoadSpriteList(Sprite::Target, scratchImage_);
     // The About page's sprite and its first picture.
     AboutTimer->stop();
-    loadList(AboutSprites, QSize(80, 96), FrameNames("MASHIMARO_RUNNING", 4));
+    AboutSprites = LoadSpriteList(Sprite::About, scratchImage_);
     {
         // A new picture is transparent, so the sprite stands on the page's own background.
         QImage picture(AboutSprites.FrameSize(), QImage::Format_ARGB32_Premultiplied);
