@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(w().Maze[1][0], 1);
         QCOMPARE(w().Maze[2][1], 1);
         QCOMPARE(w().Maze[0][1], 0);
-        QCOMPARE(w().ClickMode, -1);
+        QCOMPARE(w().ClickMode, ClickChoosesStart);
         QVERIFY(!w().AnimationTimer->isActive());
         QVERIFY(w().MenuQuendrill->isChecked());
         QCOMPARE(Cell(w().MazeMapImage->Picture(), 1, 0), Texture("ROAD"));
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(w().Maze[2][0], 7);
         QCOMPARE(w().Maze[0][1], 1);
         QCOMPARE(w().Maze[1][1], 0);
-        QCOMPARE(w().ClickMode, -1);
+        QCOMPARE(w().ClickMode, ClickChoosesStart);
     }
 
     void aFileThatIsNotTakenLeavesTheMazeWhole_data() {
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(ReadAll(InFolder("maze.txt")), QByteArray("3,2,\n0,1,0,\n0,0,1,\n"));
         QVERIFY(!QFile::exists(InFolder("maze.dat")));
         QVERIFY(w().AnimationTimer->isActive());
-        QCOMPARE(w().ClickMode, -1);
+        QCOMPARE(w().ClickMode, ClickChoosesStart);
     }
 
     void aFailedSaveIsReported() {
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(w().MazeColumns, 25);
         QCOMPARE(w().MazeRows, 18);
         QVERIFY(w().Maze == Grid(25, 18));
-        QCOMPARE(w().ClickMode, 1);
+        QCOMPARE(w().ClickMode, ClickEditsMap);
         QVERIFY(w().MenuMapEditor->isChecked());
         QVERIFY(w().MenuQuendrill->isChecked());
         QCOMPARE(Cell(w().MazeMapImage->Picture(), 20, 15), Texture("GRASSLAND_1"));

@@ -99,7 +99,7 @@ protected:
 public:
     QString VersionText;
     QString PlatformText;
-    qint32 ClickMode = 0;
+    qint32 ClickMode = ClickDoesNothing;
     QImage BlankBitmap;
     QImage PathwayTexture;
     QImage WallTexture;
