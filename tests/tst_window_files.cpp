@@ -1,5 +1,5 @@
-#include "state/ImageResources.h"
 #include "app/TPathFindingMainForm.h"
+#include "state/ImageResources.h"
 #include "support/WindowTestCase.h"
 #include "widgets/ImageControl.h"
 
@@ -112,12 +112,15 @@ private slots:
     void dialogsCarryTheMazeFilter() {
         Choose(QString());
         w().MenuOpen->trigger();
-        QVERIFY(w().OpenDialog != nullptr);
-        QCOMPARE(w().OpenDialog->objectName(), QStringLiteral("OpenDialog"));
-        QCOMPARE(w().OpenDialog->nameFilters(), QStringList{"Maze TXT Files (*.txt)"});
-        QCOMPARE(w().SaveDialog->objectName(), QStringLiteral("SaveDialog"));
-        QCOMPARE(w().SaveDialog->defaultSuffix(), QStringLiteral("txt"));
-        QVERIFY(w().SaveDialog->testOption(QFileDialog::DontConfirmOverwrite));
+        const auto* openDialog = w().findChild<QFileDialog*>(QStringLiteral("OpenDialog"));
+        const auto* saveDialog = w().findChild<QFileDialog*>(QStringLiteral("SaveDialog"));
+        QVERIFY(openDialog != nullptr);
+        QCOMPARE(openDialog->objectName(), QStringLiteral("OpenDialog"));
+        QCOMPARE(openDialog->nameFilters(), QStringList{"Maze TXT Files (*.txt)"});
+        QVERIFY(saveDialog != nullptr);
+        QCOMPARE(saveDialog->objectName(), QStringLiteral("SaveDialog"));
+        QCOMPARE(saveDialog->defaultSuffix(), QStringLiteral("txt"));
+        QVERIFY(saveDialog->testOption(QFileDialog::DontConfirmOverwrite));
     }
 
     void opensAMazeAndStartsRouteFinding() {

@@ -108,6 +108,7 @@ void TPathFindingMainForm::FormCreate() {
         MovementSpeedTrackBar->setValue(MovementSpeed);
     }
     // Both boxes start unchecked, so their click handlers run and write the flags back.
+    // PathFindingMainForm is this same window.
     AprioriCheckBox->setChecked(PathFindingMainForm->UseApriori);
     EliminatePathLoopsCheckBox->setChecked(PathFindingMainForm->UseLoopElimination);
     TexturesOKButtonClick();
@@ -118,6 +119,7 @@ void TPathFindingMainForm::PrepareFileDialogs() {
     if (OpenDialog != nullptr) {
         return;
     }
+    // Owned by PathFindingMainForm, which is this same window.
     OpenDialog = MakeFileDialog(PathFindingMainForm, "OpenDialog");
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog->setFileMode(QFileDialog::ExistingFile);
