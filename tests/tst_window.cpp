@@ -1,5 +1,5 @@
-#include "state/ImageResources.h"
 #include "app/TPathFindingMainForm.h"
+#include "state/ImageResources.h"
 #include "support/WindowTestCase.h"
 #include "widgets/AnchoredPage.h"
 #include "widgets/ImageControl.h"
@@ -382,6 +382,20 @@ private slots:
         QVERIFY(!w().isVisible());
         QVERIFY(!w().AnimationTimer->isActive());
         QVERIFY(!w().AboutTimer->isActive());
+    }
+
+    void okButtonKeepsItsLaidOutSizeUnlessItsCaptionNeedsMore() {
+        // The style would make every captioned push button at least 80 wide; "OK" needs less.
+        QVERIFY(w().TexturesOKButton->sizeHint().width() > 65);
+        QCOMPARE(w().TexturesOKButton->size(), QSize(65, 33));
+
+        // A caption wider than the laid-out width widens its button to what the style asks for
+        // it, and no more.
+        AnchoredPage page(QSize(300, 100));
+        auto* wide = page.Place(new QPushButton(QStringLiteral("A caption much wider than 65")),
+                                QRect(10, 10, 65, 33));
+        QVERIFY(wide->sizeHint().width() > 80);
+        QCOMPARE(wide->size(), QSize(wide->sizeHint().width(), 33));
     }
 };
 
