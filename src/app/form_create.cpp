@@ -4,6 +4,7 @@
 #include "presentation/AboutText.h"
 #include "presentation/VersionInfo.h"
 #include "state/ImageResources.h"
+#include "state/StartUpValues.h"
 #include "widgets/AnchoredPage.h"
 #include "widgets/ImageControl.h"
 
@@ -36,7 +37,7 @@ void TPathFindingMainForm::FormCreate() {
         const VersionInfo versionInfo;
         VersionText = versionInfo.Value(QStringLiteral("ProductVersion"));
     }
-    PlatformText = QStringLiteral("Linux 64-bit");
+    SetPlatformText();
     {
         const VersionInfo buildInfo;
         AboutMemo->clear();
@@ -55,16 +56,14 @@ void TPathFindingMainForm::FormCreate() {
     SaveBuffer->setObjectName(QStringLiteral("SaveBuffer"));
     SaveBuffer->hide();
     FileLines.clear();
-    MazeColumns = 32;
-    MazeRows = 32;
+    SetStartUpMazeSize();
     // Qt paints every window through an off-screen buffer already.
     SetPictureGeometry();
     MakeBlankBitmap();
     // The catalogue images hold no pictures yet, so both textures come out empty here; they
     // are applied again once the catalogue is loaded.
-    MarkerRadius = 20;
-    WallTextureIndex = 1;
-    PathwayTextureIndex = 1;
+    WallTextureIndex = StartUp::TextureIndex;
+    PathwayTextureIndex = StartUp::TextureIndex;
     ApplyTextures();
     // The walk's sprite lists, decoded through one scratch image.
     RunnerSprites = LoadSpriteList(Sprite::Runner, scratchImage_);
@@ -82,8 +81,6 @@ void TPathFindingMainForm::FormCreate() {
     PaintAboutFrame(0);
     SetStartUpWalk();
     NewMaze();
-    TargetX = 60;
-    TargetY = 60;
     // The texture catalogue, pathways first.
     for (TextureKind kind : {TextureKind::Pathway, TextureKind::Wall}) {
         for (int i = 0; i < 9; ++i) {
@@ -101,7 +98,8 @@ void TPathFindingMainForm::FormCreate() {
     // The sliders show the settings; neither change handler runs for them.
     {
         const QSignalBlocker blocker(AnimationSpeedTrackBar);
-        AnimationSpeedTrackBar->setValue(100 - AnimationTimer->interval());
+        AnimationSpeedTrackBar->setValue(StartUp::SlowestAnimationInterval -
+                                         AnimationTimer->interval());
     }
     {
         const QSignalBlocker blocker(MovementSpeedTrackBar);

@@ -1,5 +1,6 @@
 #include "app/TPathFindingMainForm.h"
 
+#include "state/StartUpValues.h"
 #include "widgets/AnchoredPage.h"
 #include "widgets/ImageControl.h"
 
@@ -55,5 +56,6 @@ void TPathFindingMainForm::MovementSpeedTrackBarChange() {
 
 void TPathFindingMainForm::AnimationSpeedTrackBarChange() {
     // setInterval restarts a running timer with the new interval and leaves a stopped one stopped.
-    AnimationTimer->setInterval(100 - AnimationSpeedTrackBar->value());
+    AnimationTimer->setInterval(StartUp::SlowestAnimationInterval -
+                                AnimationSpeedTrackBar->value());
 }

@@ -1,5 +1,7 @@
 #include "cli/CliSupport.h"
 
+#include "state/StartUpValues.h"
+
 #include <QByteArray>
 
 #include <cstdio>
@@ -94,8 +96,9 @@ QString LastValue(const QCommandLineParser& parser, const QString& name) {
 LoadedMaze LoadMaze(const QString& path) {
     LoadedMaze maze;
     try {
-        // The window right after start-up holds an all-0 maze of 32 x 32.
-        maze.file = MazeFile::Read(MazeFile::ReadFileBytes(path), Grid(32, 32));
+        // The window right after start-up holds an all-0 maze of its start-up size.
+        maze.file = MazeFile::Read(MazeFile::ReadFileBytes(path),
+                                   Grid(StartUp::MazeColumns, StartUp::MazeRows));
     } catch (const MazeFile::Error& error) {
         maze.verdict = LoadedMaze::Verdict::Refused;
         maze.refusal = QString::fromUtf8(error.what());
