@@ -47,7 +47,7 @@ public:
     void SizeRouteArrays();
     // DirX/DirY: left, up, right, down.
     void SetDirectionTable();
-    // Both search options on, map editor mode.
+    // The search options, map editor mode.
     void SetStartUpOptions();
     // MazeColumns and MazeRows of the empty maze the program starts with.
     void SetStartUpMazeSize();
@@ -58,7 +58,7 @@ public:
     // BlankBitmap: MapWidth x MapHeight, all white.
     void MakeBlankBitmap();
     // The whole start-up of the fields, for a state that has no window around it: the values
-    // the window's start-up gives them, an empty 32 x 32 maze drawn with the given textures.
+    // the window's start-up gives them, an empty maze drawn with the given textures.
     void StartWithoutWindow(const QImage& wallTexture, const QImage& pathwayTexture);
 
     // --- The maze picture (maze/maze_drawing.cpp) ---
