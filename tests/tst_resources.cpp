@@ -1,14 +1,14 @@
-#include "state/ImageResources.h"
 #include "maze/TextureCatalogue.h"
+#include "state/ImageResources.h"
 
 #include <QTest>
 
 namespace {
 
-QStringList Numbered(const char* stem, int count) {
+QStringList FrameNames(const SpriteSheet& sheet) {
     QStringList names;
-    for (int i = 1; i <= count; ++i) {
-        names.append(QStringLiteral("%1_%2").arg(QLatin1String(stem)).arg(i));
+    for (int i = 0; i < sheet.frames; ++i) {
+        names.append(SpriteFrameName(sheet, i));
     }
     return names;
 }
@@ -73,10 +73,9 @@ private slots:
     void spritesStandOnTransparentGround_data() {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("running") << Numbered("MASHIMARO_RUNNING_SMALL", 4) << QSize(30, 36);
-        QTest::newRow("spinning") << Numbered("MASHIMARO_SPINNING_SMALL", 9) << QSize(30, 42);
-        QTest::newRow("chili") << Numbered("CHILI_PEPPER_SPINNING_SMALL", 7) << QSize(30, 43);
-        QTest::newRow("about") << Numbered("MASHIMARO_RUNNING", 4) << QSize(80, 96);
+        for (const SpriteSheet& sheet : SpriteTable) {
+            QTest::newRow(sheet.stem) << FrameNames(sheet) << QSize(sheet.width, sheet.height);
+        }
     }
     void spritesStandOnTransparentGround() {
         QFETCH(QStringList, names);
@@ -95,7 +94,7 @@ private slots:
     }
 
     void aboutFramesKeepTheirBackgroundCornerClear() {
-        for (const QString& name : Numbered("MASHIMARO_RUNNING", 4)) {
+        for (const QString& name : FrameNames(SheetOf(Sprite::About))) {
             const QImage frame = LoadImageResource(name);
             QCOMPARE(qAlpha(frame.pixel(0, frame.height() - 1)), 0);
         }
@@ -105,6 +104,23 @@ private slots:
 
     void anUnknownNameIsAnError() {
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, LoadImageResource(QStringLiteral("NOPE")));
+    }
+
+    void spriteListsHoldTheirFramesInOrder() {
+        for (Sprite sprite : {Sprite::Runner, Sprite::Arrival, Sprite::Target, Sprite::About}) {
+            const SpriteSheet& sheet = SheetOf(sprite);
+            QImage scratch;
+            const ImageList list = LoadSpriteList(sprite, scratch);
+            QCOMPARE(list.FrameSize(), QSize(sheet.width, sheet.height));
+            const QStringList names = FrameNames(sheet);
+            QCOMPARE(list.Count(), names.size());
+            for (int i = 0; i < list.Count(); ++i) {
+                QCOMPARE(list.Frame(i), LoadImageResource(names[i]).convertToFormat(
+                                            QImage::Format_ARGB32_Premultiplied));
+            }
+            // The scratch image is what was decoded last.
+            QCOMPARE(scratch, LoadImageResource(names.constLast()));
+        }
     }
 };
 

@@ -1,5 +1,5 @@
-#include "state/ImageResources.h"
 #include "app/TPathFindingMainForm.h"
+#include "state/ImageResources.h"
 #include "support/WindowTestCase.h"
 #include "widgets/AnchoredPage.h"
 #include "widgets/ImageControl.h"
@@ -132,7 +132,7 @@ private slots:
     void startsWithItsSettings() {
         QCOMPARE(w().VersionText, QStringLiteral("2.0"));
         QCOMPARE(w().PlatformText, QStringLiteral("Linux 64-bit"));
-        QCOMPARE(w().ClickMode, 1);
+        QCOMPARE(w().ClickMode, ClickEditsMap);
         QVERIFY(w().UseApriori);
         QVERIFY(w().UseLoopElimination);
         QVERIFY(w().AprioriCheckBox->isChecked());
@@ -251,16 +251,16 @@ private slots:
         w().MenuQuendrill->trigger();
         QCOMPARE(answerer->titles, QStringList{"Quendrill"});
         QCOMPARE(answerer->Take(), QStringList{"Please choose the starting position."});
-        QCOMPARE(w().ClickMode, -1);
+        QCOMPARE(w().ClickMode, ClickChoosesStart);
 
         Press(CellCentre(1, 1));
         QCOMPARE(answerer->Take(), QStringList{"Please choose the final destination."});
-        QCOMPARE(w().ClickMode, -2);
+        QCOMPARE(w().ClickMode, ClickChoosesDestination);
         QVERIFY(w().MazeMapImage->Picture() != w().MazeBitmap);
 
         Press(CellCentre(4, 3), Qt::RightButton, Qt::ShiftModifier);
         QCOMPARE(answerer->Take(), QStringList{"The path length to the destination = 5"});
-        QCOMPARE(w().ClickMode, 0);
+        QCOMPARE(w().ClickMode, ClickDoesNothing);
         QCOMPARE(w().MazeMapImage->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(w().AnimationTimer->isActive());
 
@@ -284,12 +284,12 @@ private slots:
         const QImage before = w().MazeMapImage->Picture();
         Press(CellCentre(5, 5)); // a wall
         Press({33 * 30, 10});    // outside the grid
-        QCOMPARE(w().ClickMode, -1);
+        QCOMPARE(w().ClickMode, ClickChoosesStart);
         QCOMPARE(w().MazeMapImage->Picture(), before);
         Press(CellCentre(0, 0));
         answerer->Take();
         Press(CellCentre(5, 5));
-        QCOMPARE(w().ClickMode, -2);
+        QCOMPARE(w().ClickMode, ClickChoosesDestination);
         QCOMPARE(w().TargetColumn, 5); // taken before the test
         QVERIFY(!w().AnimationTimer->isActive());
         QVERIFY(answerer->texts.isEmpty());
@@ -344,7 +344,7 @@ private slots:
         Press(CellCentre(1, 0));
         answerer->Take();
         w().MenuMapEditor->trigger();
-        QCOMPARE(w().ClickMode, 1);
+        QCOMPARE(w().ClickMode, ClickEditsMap);
         QCOMPARE(w().MazeMapImage->Picture(), w().MazeBitmap);
         QVERIFY(answerer->texts.isEmpty());
     }
@@ -382,6 +382,20 @@ private slots:
         QVERIFY(!w().isVisible());
         QVERIFY(!w().AnimationTimer->isActive());
         QVERIFY(!w().AboutTimer->isActive());
+    }
+
+    void okButtonKeepsItsLaidOutSizeUnlessItsCaptionNeedsMore() {
+        // The style would make every captioned push button at least 80 wide; "OK" needs less.
+        QVERIFY(w().TexturesOKButton->sizeHint().width() > 65);
+        QCOMPARE(w().TexturesOKButton->size(), QSize(65, 33));
+
+        // A caption wider than the laid-out width widens its button to what the style asks for
+        // it, and no more.
+        AnchoredPage page(QSize(300, 100));
+        auto* wide = page.Place(new QPushButton(QStringLiteral("A caption much wider than 65")),
+                                QRect(10, 10, 65, 33));
+        QVERIFY(wide->sizeHint().width() > 80);
+        QCOMPARE(wide->size(), QSize(wide->sizeHint().width(), 33));
     }
 };
 

@@ -117,12 +117,15 @@ private slots:
     void dialogsCarryTheMazeFilter() {
         Choose(QString());
         w().MenuOpen->trigger();
-        QVERIFY(w().OpenDialog != nullptr);
-        QCOMPARE(w().OpenDialog->objectName(), QStringLiteral("OpenDialog"));
-        QCOMPARE(w().OpenDialog->nameFilters(), QStringList{"Maze TXT Files (*.txt)"});
-        QCOMPARE(w().SaveDialog->objectName(), QStringLiteral("SaveDialog"));
-        QCOMPARE(w().SaveDialog->defaultSuffix(), QStringLiteral("txt"));
-        QVERIFY(w().SaveDialog->testOption(QFileDialog::DontConfirmOverwrite));
+        const auto* openDialog = w().findChild<QFileDialog*>(QStringLiteral("OpenDialog"));
+        const auto* saveDialog = w().findChild<QFileDialog*>(QStringLiteral("SaveDialog"));
+        QVERIFY(openDialog != nullptr);
+        QCOMPARE(openDialog->objectName(), QStringLiteral("OpenDialog"));
+        QCOMPARE(openDialog->nameFilters(), QStringList{"Maze TXT Files (*.txt)"});
+        QVERIFY(saveDialog != nullptr);
+        QCOMPARE(saveDialog->objectName(), QStringLiteral("SaveDialog"));
+        QCOMPARE(saveDialog->defaultSuffix(), QStringLiteral("txt"));
+        QVERIFY(saveDialog->testOption(QFileDialog::DontConfirmOverwrite));
     }
 
     void opensAMazeAndStartsRouteFinding() {
@@ -135,7 +138,7 @@ private slots:
         QCOMPARE(w().Maze[1][0], 1);
         QCOMPARE(w().Maze[2][1], 1);
         QCOMPARE(w().Maze[0][1], 0);
-        QCOMPARE(w().ClickMode, -1);
+        QCOMPARE(w().ClickMode, ClickChoosesStart);
         QVERIFY(!w().AnimationTimer->isActive());
         QVERIFY(w().MenuQuendrill->isChecked());
         QCOMPARE(Cell(w().MazeMapImage->Picture(), 1, 0), Texture("ROAD"));
@@ -156,7 +159,7 @@ private slots:
         QCOMPARE(w().Maze[2][0], 7);
         QCOMPARE(w().Maze[0][1], 1);
         QCOMPARE(w().Maze[1][1], 0);
-        QCOMPARE(w().ClickMode, -1);
+        QCOMPARE(w().ClickMode, ClickChoosesStart);
     }
 
     void aFileThatIsNotTakenLeavesTheMazeWhole_data() {
@@ -231,7 +234,7 @@ private slots:
         QCOMPARE(ReadAll(InFolder("maze.txt")), QByteArray("3,2,\n0,1,0,\n0,0,1,\n"));
         QVERIFY(!QFile::exists(InFolder("maze.dat")));
         QVERIFY(w().AnimationTimer->isActive());
-        QCOMPARE(w().ClickMode, -1);
+        QCOMPARE(w().ClickMode, ClickChoosesStart);
     }
 
     void aFailedSaveIsReported() {
@@ -257,7 +260,7 @@ private slots:
         QCOMPARE(w().MazeColumns, 25);
         QCOMPARE(w().MazeRows, 18);
         QVERIFY(w().Maze == Grid(25, 18));
-        QCOMPARE(w().ClickMode, 1);
+        QCOMPARE(w().ClickMode, ClickEditsMap);
         QVERIFY(w().MenuMapEditor->isChecked());
         QVERIFY(w().MenuQuendrill->isChecked());
         QCOMPARE(Cell(w().MazeMapImage->Picture(), 20, 15), Texture("GRASSLAND_1"));

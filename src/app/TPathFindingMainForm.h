@@ -22,11 +22,25 @@ class QTabWidget;
 class QTimer;
 
 // The main window: its controls, menu and timers, and the handlers of their events. The state
-// it works on is the MainWindowState it derives from. Handlers are defined in the folder of the
-// subsystem they belong to.
+// it works on is the MainWindowState it derives from, so the handlers read and write its fields
+// directly. Each member is defined in the file of its subsystem (paths under src/):
+//
+//   app/form_layout.cpp                  constructor, destructor, the layout and its wiring
+//   app/form_create.cpp                  start-up, show and close, the file dialogs, and how
+//                                        messages and the maze picture reach the screen
+//   app/modes.cpp                        the Mode, Options and Help menus, the settings
+//   app/keyboard_access.cpp              F10, accessible names, the maze's description
+//   maze/gui/maze_menu.cpp               File > New, Open and Save
+//   maze/gui/maze_clicks.cpp             presses on the maze picture
+//   presentation/gui/route_walk.cpp      the walk's timer and its hidden start/stop button
+//   presentation/gui/texture_picker.cpp  the texture catalogue, its OK and ApplyTextures
+//   presentation/gui/about_page.cpp      the About page's animation
+//
+// The same window is also reachable as the global PathFindingMainForm (below).
 class TPathFindingMainForm : public QMainWindow, public MainWindowState {
     Q_OBJECT
 public:
+    // Builds the layout, wires its events and runs FormCreate (app/form_layout.cpp).
     explicit TPathFindingMainForm(QWidget* parent = nullptr);
     ~TPathFindingMainForm() override;
 
@@ -52,24 +66,28 @@ public:
     // The maze picture's accessible description: the mode and the cell under its cursor.
     void DescribeMazeCursor();
 
-    // The maze (maze/)
-    void ApplyTextures();
+    // The File menu (maze/gui/maze_menu.cpp)
     void MenuNewClick();
     void MenuOpenClick();
     void MenuSaveClick();
+    // Presses on the maze picture (maze/gui/maze_clicks.cpp)
     void MazeMapImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
-    // The route walk, texture picker and About page (presentation/)
+    // The route walk (presentation/gui/route_walk.cpp)
     void AnimationTimerTimer();
     void TestingAnimationStartStopButtonClick();
+    // The texture picker (presentation/gui/texture_picker.cpp)
     // The click on catalogue image `number` (1 to 9) of a kind.
     void TextureImageClick(TextureKind kind, int number);
     void TexturesOKButtonClick();
+    // WallTexture and PathwayTexture from the catalogue images the texture indices select.
+    void ApplyTextures();
+    // The About page (presentation/gui/about_page.cpp)
     void AboutTimerTimer();
     void AboutTabSheetShow();
     void AboutTabSheetHide();
 
-    // Published components
+    // Published components, made by the layout (app/form_layout.cpp)
     QMenuBar* MainMenu1 = nullptr;
     QMenu* MenuFile = nullptr;
     QAction* MenuNew = nullptr;
@@ -121,13 +139,17 @@ public:
     QPlainTextEdit* AboutMemo = nullptr;
     ImageControl* MashimaroImage = nullptr;
 
-    // Private fields that are widgets. The file dialogs are made on first use.
+private:
+    // Private fields that are widgets (app/form_create.cpp); tests find them by objectName.
+    // The file dialogs are made on first use.
     void PrepareFileDialogs();
     QFileDialog* OpenDialog = nullptr;
     QFileDialog* SaveDialog = nullptr;
     QPlainTextEdit* SaveBuffer = nullptr;
 
 protected:
+    // How the state's messages and pictures reach the screen, and the window's show and close
+    // events (app/form_create.cpp).
     void ShowMessage(const QString& text) override;
     void RequestTermination() override;
     void ShowMazeBitmap() override;
@@ -146,7 +168,8 @@ private:
     void ConnectEvents();
     void ConnectTabEvents();
 
-    // Fills MashimaroImage with its background colour and draws About frame `frame` on it.
+    // Fills MashimaroImage with its background colour and draws About frame `frame` on it
+    // (presentation/gui/about_page.cpp).
     void PaintAboutFrame(int frame);
 
     std::array<ImageControl*, 9>& CatalogueImages(TextureKind kind) {
@@ -161,5 +184,6 @@ private:
     int shownTab_ = 0;
 };
 
-// The one main window, set before its start-up runs.
+// The one main window, the same object as the handlers' own `this`; set before its start-up
+// runs (app/form_layout.cpp).
 extern TPathFindingMainForm* PathFindingMainForm;

@@ -1,9 +1,10 @@
 #include "app/TPathFindingMainForm.h"
 
 #include "app/ErrorReport.h"
-#include "state/ImageResources.h"
-#include "presentation/VersionInfo.h"
 #include "presentation/AboutText.h"
+#include "presentation/VersionInfo.h"
+#include "state/ImageResources.h"
+#include "state/StartUpValues.h"
 #include "widgets/AnchoredPage.h"
 #include "widgets/ImageControl.h"
 
@@ -18,15 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-// The names of the walk's sprite frames, in frame order.
-QStringList FrameNames(const char* stem, int count) {
-    QStringList names;
-    for (int i = 1; i <= count; ++i) {
-        names.append(QStringLiteral("%1_%2").arg(QLatin1String(stem)).arg(i));
-    }
-    return names;
-}
 
 QFileDialog* MakeFileDialog(QWidget* owner, const char* name) {
     auto* dialog = new QFileDialog(owner);
@@ -45,7 +37,7 @@ void TPathFindingMainForm::FormCreate() {
         const VersionInfo versionInfo;
         VersionText = versionInfo.Value(QStringLiteral("ProductVersion"));
     }
-    PlatformText = QStringLiteral("Linux 64-bit");
+    SetPlatformText();
     {
         const VersionInfo buildInfo;
         AboutMemo->clear();
@@ -64,31 +56,22 @@ void TPathFindingMainForm::FormCreate() {
     SaveBuffer->setObjectName(QStringLiteral("SaveBuffer"));
     SaveBuffer->hide();
     FileLines.clear();
-    MazeColumns = 32;
-    MazeRows = 32;
+    SetStartUpMazeSize();
     // Qt paints every window through an off-screen buffer already.
     SetPictureGeometry();
     MakeBlankBitmap();
     // The catalogue images hold no pictures yet, so both textures come out empty here; they
     // are applied again once the catalogue is loaded.
-    MarkerRadius = 20;
-    WallTextureIndex = 1;
-    PathwayTextureIndex = 1;
+    WallTextureIndex = StartUp::TextureIndex;
+    PathwayTextureIndex = StartUp::TextureIndex;
     ApplyTextures();
     // The walk's sprite lists, decoded through one scratch image.
-    const auto loadList = [this](ImageList& list, QSize frameSize, const QStringList& names) {
-        list = ImageList(frameSize);
-        for (const QString& name : names) {
-            scratchImage_ = LoadImageResource(name);
-            list.Append(scratchImage_);
-        }
-    };
-    loadList(RunnerSprites, QSize(30, 36), FrameNames("MASHIMARO_RUNNING_SMALL", 4));
-    loadList(ArrivalSprites, QSize(30, 42), FrameNames("MASHIMARO_SPINNING_SMALL", 9));
-    loadList(TargetSprites, QSize(30, 43), FrameNames("CHILI_PEPPER_SPINNING_SMALL", 7));
+    RunnerSprites = LoadSpriteList(Sprite::Runner, scratchImage_);
+    ArrivalSprites = LoadSpriteList(Sprite::Arrival, scratchImage_);
+    TargetSprites = LoadSpriteList(Sprite::Target, scratchImage_);
     // The About page's sprite and its first picture.
     AboutTimer->stop();
-    loadList(AboutSprites, QSize(80, 96), FrameNames("MASHIMARO_RUNNING", 4));
+    AboutSprites = LoadSpriteList(Sprite::About, scratchImage_);
     {
         // A new picture is transparent, so the sprite stands on the page's own background.
         QImage picture(AboutSprites.FrameSize(), QImage::Format_ARGB32_Premultiplied);
@@ -98,8 +81,6 @@ void TPathFindingMainForm::FormCreate() {
     PaintAboutFrame(0);
     SetStartUpWalk();
     NewMaze();
-    TargetX = 60;
-    TargetY = 60;
     // The texture catalogue, pathways first.
     for (TextureKind kind : {TextureKind::Pathway, TextureKind::Wall}) {
         for (int i = 0; i < 9; ++i) {
@@ -117,13 +98,15 @@ void TPathFindingMainForm::FormCreate() {
     // The sliders show the settings; neither change handler runs for them.
     {
         const QSignalBlocker blocker(AnimationSpeedTrackBar);
-        AnimationSpeedTrackBar->setValue(100 - AnimationTimer->interval());
+        AnimationSpeedTrackBar->setValue(StartUp::SlowestAnimationInterval -
+                                         AnimationTimer->interval());
     }
     {
         const QSignalBlocker blocker(MovementSpeedTrackBar);
         MovementSpeedTrackBar->setValue(MovementSpeed);
     }
     // Both boxes start unchecked, so their click handlers run and write the flags back.
+    // PathFindingMainForm is this same window.
     AprioriCheckBox->setChecked(PathFindingMainForm->UseApriori);
     EliminatePathLoopsCheckBox->setChecked(PathFindingMainForm->UseLoopElimination);
     TexturesOKButtonClick();
@@ -134,6 +117,7 @@ void TPathFindingMainForm::PrepareFileDialogs() {
     if (OpenDialog != nullptr) {
         return;
     }
+    // Owned by PathFindingMainForm, which is this same window.
     OpenDialog = MakeFileDialog(PathFindingMainForm, "OpenDialog");
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog->setFileMode(QFileDialog::ExistingFile);

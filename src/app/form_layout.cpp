@@ -1,5 +1,6 @@
 #include "app/TPathFindingMainForm.h"
 
+#include "state/StartUpValues.h"
 #include "widgets/AnchoredPage.h"
 #include "widgets/ImageControl.h"
 
@@ -99,11 +100,11 @@ void TPathFindingMainForm::BuildLayout() {
     NameControlsForScreenReaders();
 
     AnimationTimer = Named(new QTimer(this), "AnimationTimer");
-    AnimationTimer->setInterval(100);
+    AnimationTimer->setInterval(StartUp::AnimationInterval);
     // Intervals go down to 1 ms; a coarse timer would merge such ticks.
     AnimationTimer->setTimerType(Qt::PreciseTimer);
     AboutTimer = Named(new QTimer(this), "AboutTimer");
-    AboutTimer->setInterval(100);
+    AboutTimer->setInterval(StartUp::AboutInterval);
 
     // The client area below the menu bar is 634 x 444.
     resize(634, 444 + menuBar()->sizeHint().height());

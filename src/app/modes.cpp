@@ -1,5 +1,6 @@
 #include "app/TPathFindingMainForm.h"
 
+#include "state/StartUpValues.h"
 #include "widgets/AnchoredPage.h"
 #include "widgets/ImageControl.h"
 
@@ -41,10 +42,12 @@ void TPathFindingMainForm::MenuAboutProgramClick() {
 }
 
 void TPathFindingMainForm::AprioriCheckBoxClick() {
+    // PathFindingMainForm is this same window: the flag is the one the search reads.
     PathFindingMainForm->UseApriori = AprioriCheckBox->isChecked();
 }
 
 void TPathFindingMainForm::EliminatePathLoopsCheckBoxClick() {
+    // PathFindingMainForm is this same window: the flag is the one the search reads.
     PathFindingMainForm->UseLoopElimination = EliminatePathLoopsCheckBox->isChecked();
 }
 
@@ -55,5 +58,6 @@ void TPathFindingMainForm::MovementSpeedTrackBarChange() {
 
 void TPathFindingMainForm::AnimationSpeedTrackBarChange() {
     // setInterval restarts a running timer with the new interval and leaves a stopped one stopped.
-    AnimationTimer->setInterval(100 - AnimationSpeedTrackBar->value());
+    AnimationTimer->setInterval(StartUp::SlowestAnimationInterval -
+                                AnimationSpeedTrackBar->value());
 }

@@ -1,5 +1,7 @@
 #include "cli/CliSupport.h"
 
+#include "state/StartUpValues.h"
+
 #include <QByteArray>
 #include <QStringDecoder>
 
@@ -145,8 +147,9 @@ LoadedMaze LoadMaze(const QString& path,
         }
     };
     try {
-        // The window right after start-up holds an all-0 maze of 32 x 32.
-        maze.file = MazeFile::Read(MazeFile::ReadFileBytes(path), Grid(32, 32), report);
+        // The window right after start-up holds an all-0 maze of its start-up size.
+        maze.file = MazeFile::Read(MazeFile::ReadFileBytes(path),
+                                   Grid(StartUp::MazeColumns, StartUp::MazeRows), report);
     } catch (const MazeFile::Error& error) {
         maze.verdict = LoadedMaze::Verdict::Refused;
         maze.refusal = QString::fromUtf8(error.what());

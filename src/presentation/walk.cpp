@@ -1,12 +1,14 @@
 #include "state/MainWindowState.h"
+#include "state/SpriteTable.h"
 
 #include <QPainter>
 
 SpriteDraw MainWindowState::NextTargetSprite() {
-    if (TargetFrame > 6) {
+    const SpriteSheet& sheet = SheetOf(Sprite::Target);
+    if (TargetFrame >= sheet.frames) {
         TargetFrame = 0;
     }
-    const SpriteDraw marker{&TargetSprites, TargetFrame, TargetX, TargetY - 15};
+    const SpriteDraw marker{&TargetSprites, TargetFrame, TargetX, TargetY - sheet.lift};
     ++TargetFrame;
     return marker;
 }
@@ -14,18 +16,13 @@ SpriteDraw MainWindowState::NextTargetSprite() {
 SpriteDraw MainWindowState::NextWalkerSprite() {
     // The walking and the arrival frames share one counter, so it is wrapped for the list in
     // use before it is used.
-    SpriteDraw walker;
-    if (Arrived == 1) {
-        if (WalkerFrame > 8) {
-            WalkerFrame = 0;
-        }
-        walker = {&ArrivalSprites, WalkerFrame, WalkerX, WalkerY - 13};
-    } else {
-        if (WalkerFrame > 3) {
-            WalkerFrame = 0;
-        }
-        walker = {&RunnerSprites, WalkerFrame, WalkerX, WalkerY - 6};
+    const bool arrived = Arrived == 1;
+    const SpriteSheet& sheet = SheetOf(arrived ? Sprite::Arrival : Sprite::Runner);
+    if (WalkerFrame >= sheet.frames) {
+        WalkerFrame = 0;
     }
+    const SpriteDraw walker{arrived ? &ArrivalSprites : &RunnerSprites, WalkerFrame, WalkerX,
+                            WalkerY - sheet.lift};
     ++WalkerFrame;
     return walker;
 }

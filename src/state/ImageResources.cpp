@@ -21,6 +21,16 @@ QImage LoadTextureResource(const QString& name) {
     return LoadImageResource(name).convertToFormat(QImage::Format_RGB32);
 }
 
+ImageList LoadSpriteList(Sprite sprite, QImage& scratch) {
+    const SpriteSheet& sheet = SheetOf(sprite);
+    ImageList list(QSize(sheet.width, sheet.height));
+    for (int i = 0; i < sheet.frames; ++i) {
+        scratch = LoadImageResource(SpriteFrameName(sheet, i));
+        list.Append(scratch);
+    }
+    return list;
+}
+
 QImage LoadIconResource() {
     return Load(QStringLiteral(":/icons/MAINICON.png"), QStringLiteral("MAINICON"));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "state/ImageList.h"
+#include "state/SpriteTable.h"
+
 #include <QImage>
 #include <QString>
 
@@ -9,6 +12,9 @@ QImage LoadImageResource(const QString& name);
 
 // A texture, converted once to the opaque format that draws fastest.
 QImage LoadTextureResource(const QString& name);
+
+// The frames of `sprite`, in frame order, each decoded through `scratch`.
+ImageList LoadSpriteList(Sprite sprite, QImage& scratch);
 
 // The program's icon.
 QImage LoadIconResource();

@@ -1,5 +1,7 @@
 #include "state/MainWindowState.h"
 
+#include "state/StartUpValues.h"
+
 #include <QColor>
 #include <QPainter>
 
@@ -20,29 +22,41 @@ void MainWindowState::SetDirectionTable() {
     DirY = {0, -1, 0, 1};
 }
 
+void MainWindowState::SetPlatformText() {
+    PlatformText = QString::fromLatin1(StartUp::PlatformText);
+}
+
 void MainWindowState::SetStartUpOptions() {
-    UseApriori = true;
-    UseLoopElimination = true;
+    UseApriori = StartUp::UseApriori;
+    UseLoopElimination = StartUp::UseLoopElimination;
     ClickMode = ClickEditsMap;
+}
+
+void MainWindowState::SetStartUpMazeSize() {
+    MazeColumns = StartUp::MazeColumns;
+    MazeRows = StartUp::MazeRows;
 }
 
 void MainWindowState::SetStartUpWalk() {
     WalkerFrame = 0;
     TargetFrame = 0;
     Arrived = 0;
-    MovementSpeed = 4;
+    MovementSpeed = StartUp::MovementSpeed;
     StepX = MovementSpeed;
     StepY = MovementSpeed;
     RouteIndex = 0;
+    TargetX = StartUp::TargetX;
+    TargetY = StartUp::TargetY;
 }
 
 void MainWindowState::SetPictureGeometry() {
-    MapWidth = 640;
-    MapHeight = 480;
-    CellSize = 30;
+    MapWidth = StartUp::MapWidth;
+    MapHeight = StartUp::MapHeight;
+    CellSize = StartUp::CellSize;
     MaxColumn = MapWidth / CellSize - 1;
     MaxRow = MapHeight / CellSize - 3;
     RoutePositions.assign(std::size_t(MaxColumn + 3) * std::size_t(MaxRow + 3), NotOnRoute);
+    MarkerRadius = StartUp::MarkerRadius;
 }
 
 void MainWindowState::MakeBlankBitmap() {
@@ -51,19 +65,16 @@ void MainWindowState::MakeBlankBitmap() {
 }
 
 void MainWindowState::StartWithoutWindow(const QImage& wallTexture, const QImage& pathwayTexture) {
-    PlatformText = QStringLiteral("Linux 64-bit");
+    // The steps of the window's FormCreate that need no widget, in its order.
+    SetPlatformText();
     SizeRouteArrays();
     SetDirectionTable();
     SetStartUpOptions();
-    MazeColumns = 32;
-    MazeRows = 32;
+    SetStartUpMazeSize();
     SetPictureGeometry();
     MakeBlankBitmap();
-    MarkerRadius = 20;
     SetStartUpWalk();
     WallTexture = wallTexture;
     PathwayTexture = pathwayTexture;
     NewMaze();
-    TargetX = 60;
-    TargetY = 60;
 }

@@ -43,23 +43,28 @@ public:
     // never anyone's later neighbour and are not written there, so 0 is free to mean it.
     static constexpr qint32 NotOnRoute = 0;
 
-    // --- Start-up steps that need no widget (state/MainWindowState.cpp) ---
+    // --- Start-up steps that need no widget (state/MainWindowState.cpp), with the values of
+    // state/StartUpValues.h ---
 
+    // PlatformText, which the About text names.
+    void SetPlatformText();
     // The four route arrays at their full capacity, all 0.
     void SizeRouteArrays();
     // DirX/DirY: left, up, right, down.
     void SetDirectionTable();
-    // Both search options on, map editor mode.
+    // The search options, map editor mode.
     void SetStartUpOptions();
-    // Frame counters, the walker's speed and steps, the route index.
+    // MazeColumns and MazeRows of the empty maze the program starts with.
+    void SetStartUpMazeSize();
+    // Frame counters, the walker's speed and steps, the route index, the marker's position.
     void SetStartUpWalk();
-    // MapWidth, MapHeight, CellSize, the search bounds derived from them and the route-position
-    // table that covers them.
+    // MapWidth, MapHeight, CellSize, the search bounds derived from them, MarkerRadius and the
+    // route-position table that covers the search bounds.
     void SetPictureGeometry();
     // BlankBitmap: MapWidth x MapHeight, all white.
     void MakeBlankBitmap();
     // The whole start-up of the fields, for a state that has no window around it: the values
-    // the window's start-up gives them, an empty 32 x 32 maze drawn with the given textures.
+    // the window's start-up gives them, an empty maze drawn with the given textures.
     void StartWithoutWindow(const QImage& wallTexture, const QImage& pathwayTexture);
 
     // --- The maze picture (maze/maze_drawing.cpp) ---
@@ -112,67 +117,94 @@ protected:
     void SetUpLeg(qint32 from);
 
 public:
+    // The About text's version and platform: read once, when start-up writes that text.
     QString VersionText;
     QString PlatformText;
-    qint32 ClickMode = 0;
-    QImage BlankBitmap;
-    QImage PathwayTexture;
-    QImage WallTexture;
-    QImage MazeBitmap;
-    ImageList AboutSprites;
-    ImageList RunnerSprites;
-    ImageList ArrivalSprites;
-    ImageList TargetSprites;
-    bool RouteDrawn = false;
-    qint32 MapWidth = 0;
-    qint32 MapHeight = 0;
-    qint32 StepX = 0;
-    qint32 StepY = 0;
+
+    // What a press on the maze does, and the cell of the last edit or start press: maze clicks.
+    qint32 ClickMode = ClickDoesNothing;
     qint32 ClickColumn = 0;
     qint32 ClickRow = 0;
-    qint32 TargetColumn = 0;
-    qint32 TargetRow = 0;
-    qint32 WalkerX = 0;
-    qint32 WalkerY = 0;
-    qint32 TargetX = 0;
-    qint32 TargetY = 0;
-    qint32 MarkerRadius = 0;
-    qint32 AboutFrame = 0;
-    qint32 WalkerFrame = 0;
-    qint32 TargetFrame = 0;
-    qint32 Arrived = 0;
-    qint32 RouteIndex = 0;
-    std::vector<qint32> RouteX;
-    std::vector<qint32> RouteY;
-    std::vector<qint32> ScratchX;
-    std::vector<qint32> ScratchY;
+
+    // The picture's size (pixels): read at start-up only, for BlankBitmap and the search window.
+    qint32 MapWidth = 0;
+    qint32 MapHeight = 0;
+    // A cell's side (pixels): read by the drawing, the clicks, the search and the walk.
     qint32 CellSize = 0;
-    qint32 LegEndX = 0;
-    qint32 LegEndY = 0;
-    qint32 RouteLength = 0;
-    QStringList FileLines;
-    QString LineText;
-    QString TokenText;
+    // The search window's last column and row (cells), whatever the maze's size: the search.
+    qint32 MaxColumn = 0;
+    qint32 MaxRow = 0;
+
+    // The maze and the search's copy (cells; 0 free, 1 wall): drawing, search, clicks, files.
     qint32 MazeColumns = 0;
     qint32 MazeRows = 0;
     Grid Maze;
     Grid SearchGrid;
-    qint32 StartColumn = 0;
-    qint32 StartRow = 0;
-    std::vector<qint32> DirX;
-    std::vector<qint32> DirY;
-    bool RouteFound = false;
-    qint32 MaxColumn = 0;
-    qint32 MaxRow = 0;
-    // Loop elimination's table of a route entry at each cell of the search window and one cell
-    // round it: (MaxColumn + 3) x (MaxRow + 3), row by row; all NotOnRoute between passes.
-    std::vector<qint32> RoutePositions;
-    qint32 MovementSpeed = 0;
-    bool UseApriori = false;
-    bool UseLoopElimination = false;
+
+    // Pictures (pixels): read by DrawMaze, the mode switches, the walk and DrawRoute.
+    QImage BlankBitmap;
+    QImage MazeBitmap;
+    QImage PathwayTexture;
+    QImage WallTexture;
+
+    // Catalogue numbers applied (read by ApplyTextures) and chosen (read by the picker's OK).
     qint32 WallTextureIndex = 0;
     qint32 PathwayTextureIndex = 0;
     qint32 PendingWallTexture = 0;
     qint32 PendingPathwayTexture = 0;
+
+    // The search's ends, moves (cells), options and outcome: read by FindRoute and SearchFrom.
+    qint32 StartColumn = 0;
+    qint32 StartRow = 0;
+    qint32 TargetColumn = 0;
+    qint32 TargetRow = 0;
+    std::vector<qint32> DirX;
+    std::vector<qint32> DirY;
+    bool UseApriori = false;
+    bool UseLoopElimination = false;
+    bool RouteFound = false;
+
+    // The route and its scratch copy (cells), the entry reached: search, walk and DrawRoute.
+    std::vector<qint32> RouteX;
+    std::vector<qint32> RouteY;
+    std::vector<qint32> ScratchX;
+    std::vector<qint32> ScratchY;
+    qint32 RouteLength = 0;
+    qint32 RouteIndex = 0;
+    // Loop elimination's table of a route entry at each cell of the search window and one cell
+    // round it: (MaxColumn + 3) x (MaxRow + 3), row by row; all NotOnRoute between passes.
+    std::vector<qint32> RoutePositions;
+
+    // Walker, step per tick, leg end, speed, marker (pixels, top-left): read by the walk ticks.
+    qint32 WalkerX = 0;
+    qint32 WalkerY = 0;
+    qint32 StepX = 0;
+    qint32 StepY = 0;
+    qint32 LegEndX = 0;
+    qint32 LegEndY = 0;
+    qint32 MovementSpeed = 0;
+    qint32 TargetX = 0;
+    qint32 TargetY = 0;
+    // Frame counters, arrival (0 or 1), whether the route is drawn: read by the walk ticks.
+    qint32 WalkerFrame = 0;
+    qint32 TargetFrame = 0;
+    qint32 Arrived = 0;
+    bool RouteDrawn = false;
+    // The start disc's radius (pixels): DrawRoute sets it before use; start-up's value is unread.
+    qint32 MarkerRadius = 0;
+
+    // Sprite frames, sized as the sprite table says: read by the walk, the clicks, About page.
+    ImageList RunnerSprites;
+    ImageList ArrivalSprites;
+    ImageList TargetSprites;
+    ImageList AboutSprites;
+    // The About page's next frame: read by its timer.
+    qint32 AboutFrame = 0;
+
+    // The file name the last save wrote: read by File > Save only.
     QString SaveFileName;
+    // Kept, but nothing reads them: the maze file reader works on its own buffers.
+    QStringList FileLines;
+    QString LineText;
+    QString TokenText;
 };

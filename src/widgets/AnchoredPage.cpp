@@ -2,9 +2,46 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
+
+namespace {
+
+// The width a push button needs to show its caption whole: the caption and the style's margins
+// round it, without the least width some styles give every push button (Fusion's is 80), so a
+// button laid out narrower for a short caption keeps its width.
+int CaptionWidth(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (button->autoDefault()) {
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    }
+    const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    // Asked about contents wider than any least width, the style adds only its margins.
+    constexpr int Wide = 1000;
+    const QSize framed = button->style()->sizeFromContents(QStyle::CT_PushButton, &option,
+                                                           QSize(Wide, caption.height()), button);
+    return caption.width() + framed.width() - Wide;
+}
+
+// The width `child` needs for its caption, or 0 if it has none.
+int CaptionWidth(const QWidget* child) {
+    if (const auto* button = qobject_cast<const QPushButton*>(child)) {
+        return CaptionWidth(button);
+    }
+    if (qobject_cast<const QLabel*>(child) != nullptr ||
+        qobject_cast<const QAbstractButton*>(child) != nullptr) {
+        return child->sizeHint().width();
+    }
+    return 0;
+}
+
+} // namespace
 
 AnchoredPage::AnchoredPage(QSize designedSize, QWidget* parent)
     : QWidget(parent), designedSize_(designedSize) {
@@ -15,10 +52,7 @@ void AnchoredPage::AddChild(QWidget* child, const QRect& geometry, Anchor anchor
     child->setParent(this);
     QRect fitted = geometry;
     // A caption is never cut off: fonts differ from desktop to desktop.
-    if (qobject_cast<QLabel*>(child) != nullptr ||
-        qobject_cast<QAbstractButton*>(child) != nullptr) {
-        fitted.setWidth(std::max(geometry.width(), child->sizeHint().width()));
-    }
+    fitted.setWidth(std::max(geometry.width(), CaptionWidth(child)));
     placed_.append({child, fitted, anchor});
     child->setGeometry(GeometryFor(placed_.last()));
 }

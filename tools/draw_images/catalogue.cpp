@@ -1,32 +1,34 @@
 #include "catalogue.h"
 
+#include "maze/TextureCatalogue.h"
+
 #include <QFileInfo>
 #include <QImage>
 
 #include <cstdio>
+#include <utility>
 
 namespace draw {
 
+QString spritePath(Sprite sprite, int index) {
+    return QStringLiteral("images/%1.png").arg(SpriteFrameName(SheetOf(sprite), index));
+}
+
 std::vector<ImageEntry> catalogue() {
     std::vector<ImageEntry> list;
-    for (const char* name :
-         {"ROAD", "DUNGEON", "FOREST", "CASTLE", "HILLS", "JUNGLE", "MOUNTAIN", "SNOW", "WATER",
-          "GRASSLAND_1", "DESERT", "GRASSLAND_2", "GRASSLAND_3", "GRASSLAND_4", "GRASSLAND_5",
-          "GRASSLAND_6", "GRASSLAND_7", "GRASSLAND_8"})
-        list.push_back(
-            {QStringLiteral("images/%1.png").arg(QLatin1String(name)), 30, 30, Kind::Texture});
-    for (int i = 1; i <= 4; ++i)
-        list.push_back(
-            {QStringLiteral("images/MASHIMARO_RUNNING_SMALL_%1.png").arg(i), 30, 36, Kind::Walker});
-    for (int i = 1; i <= 9; ++i)
-        list.push_back({QStringLiteral("images/MASHIMARO_SPINNING_SMALL_%1.png").arg(i), 30, 42,
-                        Kind::Walker});
-    for (int i = 1; i <= 7; ++i)
-        list.push_back({QStringLiteral("images/CHILI_PEPPER_SPINNING_SMALL_%1.png").arg(i), 30, 43,
-                        Kind::Sprite});
-    for (int i = 1; i <= 4; ++i)
-        list.push_back(
-            {QStringLiteral("images/MASHIMARO_RUNNING_%1.png").arg(i), 80, 96, Kind::AboutSprite});
+    for (TextureKind kind : {TextureKind::Wall, TextureKind::Pathway})
+        for (const char* name : TextureNames(kind))
+            list.push_back(
+                {QStringLiteral("images/%1.png").arg(QLatin1String(name)), 30, 30, Kind::Texture});
+    const std::pair<Sprite, Kind> sprites[] = {{Sprite::Runner, Kind::Walker},
+                                               {Sprite::Arrival, Kind::Walker},
+                                               {Sprite::Target, Kind::Sprite},
+                                               {Sprite::About, Kind::AboutSprite}};
+    for (const auto& [sprite, kind] : sprites) {
+        const SpriteSheet& sheet = SheetOf(sprite);
+        for (int i = 0; i < sheet.frames; ++i)
+            list.push_back({spritePath(sprite, i), sheet.width, sheet.height, kind});
+    }
     list.push_back({QStringLiteral("icons/MAINICON.png"), 256, 256, Kind::Icon});
     for (int size : iconSizes())
         list.push_back({hicolorPath(size), size, size, Kind::Icon});

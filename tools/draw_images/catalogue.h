@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/SpriteTable.h"
+
 #include <QString>
 
 #include <vector>
@@ -20,6 +22,9 @@ struct ImageEntry {
     int height;
     Kind kind;
 };
+
+// Where frame `index` (0-based) of `sprite` is written, relative to the resources folder.
+QString spritePath(Sprite sprite, int index);
 
 // Every file the generator writes, with what it must satisfy.
 std::vector<ImageEntry> catalogue();

@@ -34,44 +34,44 @@ bool drawAll(const QString& root) {
     for (const auto& [name, img] : drawTextures())
         ok = save(root, QStringLiteral("images/%1.png").arg(name), img) && ok;
 
-    // The maze walker: its frame overhangs the cell by 6 px at the top, soles on the last row.
+    // The maze walker: its frame overhangs the cell at the top by the sprite's lift, soles on
+    // the last row.
+    const SpriteSheet& runner = SheetOf(Sprite::Runner);
     RabbitFrame small;
-    small.width = 30;
-    small.height = 36;
-    small.groundY = 35;
-    for (int i = 0; i < 4; ++i)
-        ok = save(root, QStringLiteral("images/MASHIMARO_RUNNING_SMALL_%1.png").arg(i + 1),
-                  drawRabbit(runningPose(i), small)) &&
-             ok;
+    small.width = runner.width;
+    small.height = runner.height;
+    small.groundY = runner.height - 1;
+    for (int i = 0; i < runner.frames; ++i)
+        ok = save(root, spritePath(Sprite::Runner, i), drawRabbit(runningPose(i), small)) && ok;
 
-    // The arrival spin: one full turn in eight steps, ending facing the viewer again.
+    // The arrival spin: one full turn, ending facing the viewer again.
+    const SpriteSheet& arrival = SheetOf(Sprite::Arrival);
     RabbitFrame spin = small;
-    spin.height = 42;
-    spin.groundY = 41;
-    for (int i = 0; i < 9; ++i) {
+    spin.height = arrival.height;
+    spin.groundY = arrival.height - 1;
+    for (int i = 0; i < arrival.frames; ++i) {
         RabbitPose pose;
-        pose.yaw = i * std::numbers::pi / 4;
-        ok = save(root, QStringLiteral("images/MASHIMARO_SPINNING_SMALL_%1.png").arg(i + 1),
-                  drawRabbit(pose, spin)) &&
-             ok;
+        pose.yaw = i * 2 * std::numbers::pi / (arrival.frames - 1);
+        ok = save(root, spritePath(Sprite::Arrival, i), drawRabbit(pose, spin)) && ok;
     }
 
-    for (int i = 0; i < 7; ++i)
-        ok = save(root, QStringLiteral("images/CHILI_PEPPER_SPINNING_SMALL_%1.png").arg(i + 1),
-                  drawChili(i * 2 * std::numbers::pi / 7, 30, 43)) &&
+    const SpriteSheet& target = SheetOf(Sprite::Target);
+    for (int i = 0; i < target.frames; ++i)
+        ok = save(root, spritePath(Sprite::Target, i),
+                  drawChili(i * 2 * std::numbers::pi / target.frames, target.width,
+                            target.height)) &&
              ok;
 
+    const SpriteSheet& about = SheetOf(Sprite::About);
     RabbitFrame large;
-    large.width = 80;
-    large.height = 96;
+    large.width = about.width;
+    large.height = about.height;
     large.unit = 2.25;
     large.groundY = 93;
     large.outline = 1.8;
     large.detailed = true;
-    for (int i = 0; i < 4; ++i)
-        ok = save(root, QStringLiteral("images/MASHIMARO_RUNNING_%1.png").arg(i + 1),
-                  drawRabbit(runningPose(i), large)) &&
-             ok;
+    for (int i = 0; i < about.frames; ++i)
+        ok = save(root, spritePath(Sprite::About, i), drawRabbit(runningPose(i), large)) && ok;
 
     const QImage icon = drawIcon();
     ok = save(root, QStringLiteral("icons/MAINICON.png"), icon) && ok;

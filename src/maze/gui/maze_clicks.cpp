@@ -1,5 +1,6 @@
 #include "app/TPathFindingMainForm.h"
 
+#include "state/SpriteTable.h"
 #include "widgets/ImageControl.h"
 
 #include <QTimer>
@@ -38,7 +39,7 @@ void TPathFindingMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardMo
         StartColumn = ClickColumn;
         StartRow = ClickRow;
         ClickMode = ClickChoosesDestination;
-        MazeMapImage->DrawFrame(RunnerSprites, 0, WalkerX, WalkerY - 6);
+        MazeMapImage->DrawFrame(RunnerSprites, 0, WalkerX, WalkerY - SheetOf(Sprite::Runner).lift);
         ShowMessage(QStringLiteral("Please choose the final destination."));
         break;
     case ClickChoosesDestination:
@@ -52,7 +53,7 @@ void TPathFindingMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardMo
         MazeMapImage->setCursor(Qt::ArrowCursor);
         TargetX = TargetColumn * CellSize;
         TargetY = TargetRow * CellSize;
-        MazeMapImage->DrawFrame(TargetSprites, 0, TargetX, TargetY - 15);
+        MazeMapImage->DrawFrame(TargetSprites, 0, TargetX, TargetY - SheetOf(Sprite::Target).lift);
         FindRoute();
         AnimationTimer->start();
         break;

@@ -1,5 +1,6 @@
 #include "app/TPathFindingMainForm.h"
 
+#include "state/SpriteTable.h"
 #include "widgets/ImageControl.h"
 
 #include <QPainter>
@@ -11,8 +12,9 @@ void TPathFindingMainForm::PaintAboutFrame(int frame) {
     QImage picture = MashimaroImage->Picture();
     picture.fill(picture.pixelColor(0, picture.height() - 1));
     {
+        // The picture is the frame's cell.
         QPainter canvas(&picture);
-        AboutSprites.Draw(canvas, 0, 0, frame);
+        AboutSprites.Draw(canvas, 0, -SheetOf(Sprite::About).lift, frame);
     }
     MashimaroImage->SetPicture(picture);
 }
@@ -20,7 +22,7 @@ void TPathFindingMainForm::PaintAboutFrame(int frame) {
 void TPathFindingMainForm::AboutTimerTimer() {
     PaintAboutFrame(AboutFrame);
     ++AboutFrame;
-    if (AboutFrame > 3) {
+    if (AboutFrame >= SheetOf(Sprite::About).frames) {
         AboutFrame = 0;
     }
 }
