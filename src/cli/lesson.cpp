@@ -54,20 +54,12 @@ QByteArray Png(const QImage& image) {
     return bytes;
 }
 
-// A sprite list of the window's, loaded as its start-up loads it.
-ImageList SpriteList(QSize frameSize, const char* stem, int count) {
-    ImageList list(frameSize);
-    for (int i = 1; i <= count; ++i) {
-        list.Append(LoadImageResource(QStringLiteral("%1_%2").arg(QLatin1String(stem)).arg(i)));
-    }
-    return list;
-}
-
 // What the window shows once the rabbit has arrived, drawn by the window's own functions: the
 // route in red, then the destination's marker and the rabbit on top, as one tick draws them.
 QImage PictureAtArrival(CliState& state) {
     state.DrawRoute();
-    state.ArrivalSprites = SpriteList(QSize(30, 42), "MASHIMARO_SPINNING_SMALL", 9);
+    QImage scratch;
+    state.ArrivalSprites = LoadSpriteList(Sprite::Arrival, scratch);
     state.Arrived = 1;
     state.WalkerFrame = 0;
     state.TargetFrame = 0;
@@ -183,7 +175,8 @@ int RunLesson(const QStringList& arguments) {
         PrintOut(message);
     }
 
-    state.TargetSprites = SpriteList(QSize(30, 43), "CHILI_PEPPER_SPINNING_SMALL", 7);
+    QImage scratch;
+    state.TargetSprites = LoadSpriteList(Sprite::Target, scratch);
     state.TargetFrame = 0;
     const SpriteDraw marker = state.NextTargetSprite();
     const QString name = QFileInfo(request->path).fileName();
