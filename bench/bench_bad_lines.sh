@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 # Peak memory of `quendrill-maze check` and of File > Open (quendrill-load-maze, the window's
 # read, count and swap) on files of one column whose every row is bad, against the goal: the
 # file's size plus two grids of its size plus 64 MiB. Each is a whole process under

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // DrawMaze for the start-up 32 x 32 maze and for a 2000 x 2000 grid, in one run: the cost should
 // follow the visible picture, not the grid.
 #include "state/ImageResources.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 # The lesson page for the largest search the window can make: every cell of the search window
 # entered (an open 32 x 32 maze, the destination just below the search window, so there is no
 # route). `lesson` against `render` on the same maze, each as a whole process, alternating;

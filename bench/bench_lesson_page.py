@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 """The lesson page's own redraw time in headless Chromium, from the first step to the last
 (drawing finished), against redrawing the first step again; medians of repeated jumps.
 Usage: bench_lesson_page.py LESSON.html [RUNS]"""

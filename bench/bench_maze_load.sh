@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 # Loading a 2000 x 2000 maze file against `wc -l` on the same file, each as a whole process,
 # alternating. Reports the median time and throughput of each and their ratio.
 # Usage: bench/bench_maze_load.sh BUILD_DIR [RUNS]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // FindRoute on the largest searches the window allows, side by side with a breadth-first flood
 // fill over the same cells (every cell touched once: the floor for any search), and the heap
 // allocations one FindRoute makes once warmed up.

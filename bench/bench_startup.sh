@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 # Start-up to the first painted window against an empty QWidget, each as its own process,
 # alternating, offscreen and under Xvfb. Reports the median wall time and peak memory of each.
 # Usage: bench/bench_startup.sh [BUILD_DIR] [RUNS]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // The cost of one walk tick (handler and repaint) against the naive tick that copies the whole
 // picture and repaints the whole control, and the ticks delivered per second at the 1 ms
 // interval against an empty 1 ms timer. Run offscreen and under Xvfb:

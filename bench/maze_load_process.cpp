@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // quendrill-load-maze FILE: loads a maze file the way File > Open does (read the whole file,
 // parse it against the maze in use, count the messages for bad lines, swap the new maze in) and
 // prints the maze's size. Run as a whole process by bench_maze_load.sh, against `wc -l` on the

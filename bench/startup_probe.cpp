@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // Start-up to the first painted window, as its own process: with no argument the program's
 // window, with "empty" a bare QWidget. Either quits right after its first paint.
 #include "app/Application.h"

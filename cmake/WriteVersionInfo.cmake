@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 # Writes the version information with the build's date and time. string(TIMESTAMP) honours
 # SOURCE_DATE_EPOCH, so a reproducible build carries the date of its sources (read as UTC there,
 # the builder's local time otherwise).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // libFuzzer entry for the maze file reader: any bytes must give an accepted maze, a row count
 // mismatch or MazeFile::Error, and what comes back must agree with the file. The corpus replay
 // test includes this file too, so the checks run in every build.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 # Configures and builds Quendrill into BUILD_DIR (default: build/); extra arguments go to CMake.
 set -euo pipefail
 cd "$(dirname "$0")/.."

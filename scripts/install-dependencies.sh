@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what building, running and testing Quendrill needs on Debian 12, and nothing when
 # everything is there already.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds Quendrill and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

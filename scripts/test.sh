@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds Quendrill and runs every test: first in the normal build,
 # then in a build with AddressSanitizer and UndefinedBehaviorSanitizer. Tests run offscreen; the
 # ones that need a real X server start their own Xvfb.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "app/Application.h"
 #include "app/ErrorReport.h"
 #include "state/ImageResources.h"

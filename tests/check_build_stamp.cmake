@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 # Writes the version information as a build does and checks the date and time it carries.
 file(REMOVE "${OUTPUT}")
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/WriteVersionInfo.cmake)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // quendrill-maze, run as a process: its verdicts, routes and pictures against the core's own
 // reader, search and drawing on the same mazes.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // The one function every file the program writes goes through: a failure part-way, a target
 // that is no regular file, and a plain replacement.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // Replays the maze file fixtures, the fuzzer's seed corpus, through the fuzzer's own checks, so
 // that they run in every build and not only in a fuzzing one.
 #include "../fuzz/fuzz_maze_reader.cpp"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // quendrill-maze lesson, run as a process: what the page holds against `trace`, `solve` and
 // `render` on the same maze, and its refusals. The page in a real browser is tested by
 // tests/browser/test_lesson_page.py.

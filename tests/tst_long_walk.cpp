@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // The walk left running at the 1 ms interval through the wrap of its route index: memory stays
 // flat and the walker sets off along the route again.
 #include "app/TPathFindingMainForm.h"

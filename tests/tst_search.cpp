@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // The route search: move order, bounds, loop elimination, the reported outcome and the walk it
 // prepares, and properties that must hold on many random mazes.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // The route walk tick by tick: legs, overshoot, sprite frames, speed changes, the index that
 // wraps round long after the walk, and the route drawn when the walk ends.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "app/TPathFindingMainForm.h"
 #include "support/WindowTestCase.h"
 #include "widgets/AnchoredPage.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/MazeGenerator.h"

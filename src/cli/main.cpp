@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // quendrill-maze: checks, solves, draws and makes maze files from the command line, with the
 // program's own reader, search and drawing.
 

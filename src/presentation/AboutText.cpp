@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "presentation/AboutText.h"
 
 QStringList AboutLines(const QString& version, const QString& platform, const QString& buildDate,

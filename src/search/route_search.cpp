@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "search/SearchObserver.h"
 #include "search/SearchRecorder.h"
 #include "state/MainWindowState.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "state/RecordingState.h"
 
 RecordingState::RecordingState(const QImage& wallTexture, const QImage& pathwayTexture) {

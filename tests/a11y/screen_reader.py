@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 """Reads Quendrill through AT-SPI as a screen reader does, while xdotool types at it.
 
 Like Orca, it first tells the accessibility bus that a screen reader runs; the program's

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 # The program as a screen reader hears it, through the desktop's accessibility bus: in an X
 # server of its own (Xvfb) and a private session bus (dbus-run-session), which starts the
 # accessibility bus on demand. Usage: screen_reader.sh QUENDRILL_BINARY

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 """Headless Chromium for the lesson page's tests and benchmark: screenshots, printing, and a
 DevTools session over --remote-debugging-pipe. Debian's python3, standard library only."""
 

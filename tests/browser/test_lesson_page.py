@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 """The lesson page in a real browser (headless Chromium), checked against the trace of the same
 search: the picture at a few steps, the keyboard, the network, the printed page.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package and checks it as a Debian maintainer would: lintian with no error or
 # warning (and every remaining info or pedantic tag explained in the README), what it holds and
 # depends on, its licence against the sources' (reuse lint), its manual pages and completion,

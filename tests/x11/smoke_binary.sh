@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
 # Starts the program in a real X server, checks its window, toggles a wall with the mouse,
 # and ends it through File > Exit, expecting exit code 0.
 # Usage: smoke_binary.sh QUENDRILL_BINARY [SCREENSHOT.png]

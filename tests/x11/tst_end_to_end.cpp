@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program as a user drives it, in a real X server: walls drawn with the mouse, the route found
 // through the menus, the walk watched to its end, the maze saved and opened again, and File › Exit.
 #include "state/ImageResources.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 // Draws every bitmap Quendrill ships into a resources folder:
 //   quendrill-draw-images <resources-dir>          draw, save and verify
 //   quendrill-draw-images --check <resources-dir>  only verify

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
 "use strict";
 // The lesson page replays the events that the program's own search recorded; nothing here
 // searches or cuts loops. Everything shown at step N is derived from events 1..N, so stepping
