@@ -4,8 +4,8 @@
 
 // DrawMaze for the start-up 32 x 32 maze and for a 2000 x 2000 grid, in one run: the cost should
 // follow the visible picture, not the grid.
-#include "state/ImageResources.h"
 #include "bench/Median.h"
+#include "state/ImageResources.h"
 #include "state/MainWindowState.h"
 
 #include <QGuiApplication>

@@ -5,8 +5,8 @@
 // Start-up to the first painted window, as its own process: with no argument the program's
 // window, with "empty" a bare QWidget. Either quits right after its first paint.
 #include "app/Application.h"
-#include "state/ImageResources.h"
 #include "app/TPathFindingMainForm.h"
+#include "state/ImageResources.h"
 
 #include <QEvent>
 #include <QIcon>

@@ -4,8 +4,8 @@
 
 #include "app/Application.h"
 #include "app/ErrorReport.h"
-#include "state/ImageResources.h"
 #include "app/TPathFindingMainForm.h"
+#include "state/ImageResources.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -4,8 +4,8 @@
 
 // The program as a user drives it, in a real X server: walls drawn with the mouse, the route found
 // through the menus, the walk watched to its end, the maze saved and opened again, and File › Exit.
-#include "state/ImageResources.h"
 #include "app/TPathFindingMainForm.h"
+#include "state/ImageResources.h"
 #include "support/MessageBoxAnswerer.h"
 #include "widgets/ImageControl.h"
 
