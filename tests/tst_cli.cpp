@@ -11,6 +11,7 @@
 #include "state/ImageResources.h"
 #include "state/RecordingState.h"
 #include "support/AsciiMaze.h"
+#include "support/CliProcess.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -41,45 +42,16 @@ namespace {
 
 const QString DataDir = QStringLiteral(QUENDRILL_TEST_DATA "/maze_files/");
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run RunCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(QUENDRILL_MAZE_BIN), arguments);
-    Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-        run.err = QStringLiteral("the program did not finish normally");
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
+using Run = CliRun;
 
 // RunCli under a file size limit, with SIGXFSZ ignored as a shell's `trap '' XFSZ` does, so
 // that a write beyond the limit fails instead of ending the process.
 Run RunCliWithSizeLimit(const QStringList& arguments, qint64 limitBytes) {
-    QProcess process;
-    process.setChildProcessModifier([limitBytes] {
+    return RunCli(arguments, [limitBytes] {
         const rlimit limit{rlim_t(limitBytes), rlim_t(limitBytes)};
         setrlimit(RLIMIT_FSIZE, &limit);
         signal(SIGXFSZ, SIG_IGN);
     });
-    process.start(QStringLiteral(QUENDRILL_MAZE_BIN), arguments);
-    Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-        run.err = QStringLiteral("the program did not finish normally");
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
 }
 
 QStringList Lines(const QString& text) {

@@ -6,6 +6,8 @@
 // `render` on the same maze, and its refusals. The page in a real browser is tested by
 // tests/browser/test_lesson_page.py.
 
+#include "support/CliProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -24,25 +26,7 @@ const QString Maze = QStringLiteral(QUENDRILL_TEST_DATA "/lesson/lesson_maze.txt
 const QStringList Route = {QStringLiteral("--from"), QStringLiteral(LESSON_FROM),
                            QStringLiteral("--to"), QStringLiteral(LESSON_TO)};
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-Run RunCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(QUENDRILL_MAZE_BIN), arguments);
-    Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-        run.err = QStringLiteral("the program did not finish normally");
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
+using Run = CliRun;
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -87,7 +71,7 @@ private slots:
         const Run lesson = RunCli(QStringList{QStringLiteral("lesson"), Maze} + Route +
                                   QStringList{QStringLiteral("-o"), out});
         QCOMPARE(lesson.exitCode, 0);
-        QVERIFY(lesson.out.contains("The path length to the destination = "));
+        QVERIFY(lesson.outBytes.contains("The path length to the destination = "));
         const Page page = ReadPage(out);
         QCOMPARE(page.scriptEnds, 2);
 
@@ -95,7 +79,7 @@ private slots:
                                  QStringList{QStringLiteral("--format"), QStringLiteral("json")});
         QCOMPARE(trace.exitCode, 0);
         QJsonArray events;
-        for (const QByteArray& line : trace.out.split('\n')) {
+        for (const QByteArray& line : trace.outBytes.split('\n')) {
             const QJsonObject event = QJsonDocument::fromJson(line).object();
             if (!event.isEmpty() &&
                 event.value(QStringLiteral("event")) != QLatin1String("summary")) {
@@ -108,7 +92,7 @@ private slots:
         const Run solve = RunCli(QStringList{QStringLiteral("solve"), Maze} + Route +
                                  QStringList{QStringLiteral("--format"), QStringLiteral("json")});
         QCOMPARE(page.data.value(QStringLiteral("summary")).toObject(),
-                 QJsonDocument::fromJson(solve.out).object());
+                 QJsonDocument::fromJson(solve.outBytes).object());
     }
 
     // The page's pictures are the window's: the maze as `render` draws it, and the route in red
@@ -211,7 +195,7 @@ private slots:
         const Run run = RunCli(QStringList{QStringLiteral("lesson"), maze.fileName()} + route +
                                QStringList{QStringLiteral("-o"), out});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY(run.out.contains("The path to the destination does not exist."));
+        QVERIFY(run.outBytes.contains("The path to the destination does not exist."));
         const Page page = ReadPage(out);
         QCOMPARE(page.scriptEnds, 2);
         QCOMPARE(page.data.value(QStringLiteral("file")).toString(),

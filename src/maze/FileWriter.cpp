@@ -42,14 +42,6 @@ QString KindOf(mode_t mode) {
     return QStringLiteral("a special file");
 }
 
-QByteArray FolderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0) {
-        return QByteArrayLiteral(".");
-    }
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
 // Follows symbolic links from `path` to the name the file really has, so that the temporary
 // goes beside it and the rename replaces it, not the link. Returns the errno of a failure.
 int ResolveLinks(QByteArray& path) {
@@ -62,14 +54,12 @@ int ResolveLinks(QByteArray& path) {
         if (!S_ISLNK(info.st_mode)) {
             return 0;
         }
-        QByteArray target(qsizetype(info.st_size > 0 ? info.st_size : 4095) + 1, '\0');
-        const ssize_t length =
-            readlink(path.constData(), target.data(), std::size_t(target.size()));
-        if (length < 0) {
-            return errno;
+        // Qt reads the link and makes its target absolute, relative targets included.
+        const QString target = QFile::symLinkTarget(QFile::decodeName(path));
+        if (target.isEmpty()) {
+            return EINVAL;
         }
-        target.truncate(length);
-        path = target.startsWith('/') ? target : FolderOf(path) + '/' + target;
+        path = QFile::encodeName(target);
     }
     return ELOOP;
 }
