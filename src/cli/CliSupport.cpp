@@ -121,6 +121,17 @@ int UsageError(const QString& command, const QString& reason) {
     return ExitUsage;
 }
 
+std::optional<QString> OneMazeFile(const QCommandLineParser& parser, const QString& command,
+                                   int& exitCode) {
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1) {
+        exitCode = UsageError(command, files.isEmpty() ? QStringLiteral("no maze file given")
+                                                       : QStringLiteral("give one maze file only"));
+        return std::nullopt;
+    }
+    return files.constFirst();
+}
+
 bool ParseArguments(QCommandLineParser& parser, const QString& command,
                     const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -43,6 +43,11 @@ QString EscapedBytes(const char* text);
 // Reports bad usage of `command` on stderr and gives the exit code for it.
 int UsageError(const QString& command, const QString& reason);
 
+// The one maze file a command takes; nothing, with the usage error reported and `exitCode` set,
+// when none or more than one is given.
+std::optional<QString> OneMazeFile(const QCommandLineParser& parser, const QString& command,
+                                   int& exitCode);
+
 // A parser for one subcommand's options, with -h/--help; `arguments` are the ones after the
 // subcommand's name. Returns false (having reported it) when the arguments do not parse.
 bool ParseArguments(QCommandLineParser& parser, const QString& command,

@@ -7,6 +7,13 @@
 #include "cli/CliSupport.h"
 #include "state/ImageResources.h"
 
+void AddPictureOptions(QCommandLineParser& parser, const QString& outputName) {
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(), outputName));
+    parser.addOption(QCommandLineOption(QStringLiteral("wall"), QString(), QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(QStringLiteral("pathway"), QString(), QStringLiteral("N")));
+}
+
 std::optional<int> TextureNumber(const QCommandLineParser& parser, const QString& name) {
     if (!parser.isSet(name)) {
         return 1;

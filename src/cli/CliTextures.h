@@ -12,6 +12,10 @@
 
 #include <optional>
 
+// -o/--output (shown as `outputName`), --wall and --pathway: the options of a command that
+// draws the maze picture.
+void AddPictureOptions(QCommandLineParser& parser, const QString& outputName);
+
 // The catalogue number an option (--wall, --pathway) gives: 1 when it is not given, nothing
 // when it is not 1..9.
 std::optional<int> TextureNumber(const QCommandLineParser& parser, const QString& name);

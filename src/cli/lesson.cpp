@@ -130,10 +130,7 @@ QString Subtitle(bool apriori, bool loopElimination, int wall, int pathway, qsiz
 int RunLesson(const QStringList& arguments) {
     const QString command = QStringLiteral("lesson");
     QCommandLineParser parser;
-    parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
-                                        QStringLiteral("LESSON.html")));
-    parser.addOption(QCommandLineOption(QStringLiteral("wall"), QString(), QStringLiteral("N")));
-    parser.addOption(QCommandLineOption(QStringLiteral("pathway"), QString(), QStringLiteral("N")));
+    AddPictureOptions(parser, QStringLiteral("LESSON.html"));
     AddRouteOptions(parser);
     if (!ParseArguments(parser, command, arguments)) {
         return ExitUsage;
@@ -142,10 +139,10 @@ int RunLesson(const QStringList& arguments) {
         PrintOut(LessonHelp().chopped(1));
         return ExitOk;
     }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 1) {
-        return UsageError(command, files.isEmpty() ? QStringLiteral("no maze file given")
-                                                   : QStringLiteral("give one maze file only"));
+    int exitCode = ExitOk;
+    const std::optional<QString> file = OneMazeFile(parser, command, exitCode);
+    if (!file) {
+        return exitCode;
     }
     const QString output = LastValue(parser, QStringLiteral("output"));
     if (output.isEmpty()) {
@@ -159,9 +156,7 @@ int RunLesson(const QStringList& arguments) {
                               .arg(wall ? QStringLiteral("pathway") : QStringLiteral("wall")));
     }
     // The same reading and checks as solve: the file, --from and --to, the search options.
-    int exitCode = ExitOk;
-    std::optional<RouteRequest> request =
-        ReadRouteRequest(parser, command, files.constFirst(), true, exitCode);
+    std::optional<RouteRequest> request = ReadRouteRequest(parser, command, *file, true, exitCode);
     if (!request) {
         return exitCode;
     }

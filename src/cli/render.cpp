@@ -89,11 +89,8 @@ int DrawRequestedRoute(CliState& state, const RouteRequest& request) {
 int RunRender(const QStringList& arguments) {
     const QString command = QStringLiteral("render");
     QCommandLineParser parser;
-    parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
-                                        QStringLiteral("OUT.png")));
+    AddPictureOptions(parser, QStringLiteral("OUT.png"));
     AddRouteOptions(parser);
-    parser.addOption(QCommandLineOption(QStringLiteral("wall"), QString(), QStringLiteral("N")));
-    parser.addOption(QCommandLineOption(QStringLiteral("pathway"), QString(), QStringLiteral("N")));
     if (!ParseArguments(parser, command, arguments)) {
         return ExitUsage;
     }
@@ -101,18 +98,16 @@ int RunRender(const QStringList& arguments) {
         PrintOut(RenderHelp().chopped(1));
         return ExitOk;
     }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 1) {
-        return UsageError(command, files.isEmpty() ? QStringLiteral("no maze file given")
-                                                   : QStringLiteral("give one maze file only"));
-    }
     int exitCode = ExitOk;
+    const std::optional<QString> file = OneMazeFile(parser, command, exitCode);
+    if (!file) {
+        return exitCode;
+    }
     const std::optional<RenderOptions> options = ReadRenderOptions(parser, command, exitCode);
     if (!options) {
         return exitCode;
     }
-    std::optional<RouteRequest> request =
-        ReadRouteRequest(parser, command, files.constFirst(), false, exitCode);
+    std::optional<RouteRequest> request = ReadRouteRequest(parser, command, *file, false, exitCode);
     if (!request) {
         return exitCode;
     }

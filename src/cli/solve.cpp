@@ -158,13 +158,11 @@ std::optional<RouteRequest> ReadRouteCommand(const QString& command, const QStri
             command, QStringLiteral("--format must be text or json, not \"%1\"").arg(format));
         return std::nullopt;
     }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 1) {
-        exitCode = UsageError(command, files.isEmpty() ? QStringLiteral("no maze file given")
-                                                       : QStringLiteral("give one maze file only"));
+    const std::optional<QString> file = OneMazeFile(parser, command, exitCode);
+    if (!file) {
         return std::nullopt;
     }
-    return ReadRouteRequest(parser, command, files.constFirst(), true, exitCode);
+    return ReadRouteRequest(parser, command, *file, true, exitCode);
 }
 
 int RunSolve(const QStringList& arguments) {
