@@ -17,6 +17,7 @@ packages=(
     at-spi2-core dbus dbus-bin python3-pyatspi
     lintian reuse man-db bash-completion binutils
     chromium poppler-utils python3
+    acl
 )
 
 missing=()
