@@ -124,6 +124,14 @@ QByteArray AsNobody(const QStringList& arguments, const QStringList& groups = {}
                   setpriv + QStringList{QStringLiteral("--"), copy} + arguments);
 }
 
+// Acting as other users (setpriv, chown) takes root, as in CI.
+#define REQUIRE_ROOT()                                                                             \
+    do {                                                                                           \
+        if (geteuid() != 0) {                                                                      \
+            QSKIP("acting as other users needs root");                                             \
+        }                                                                                          \
+    } while (false)
+
 // Sets the fsync hook for one scope, so that a failed check cannot leave it set.
 class SyncHook {
 public:
@@ -153,7 +161,6 @@ QByteArray PathOf(int fd) {
 }
 
 QByteArray RawBytes(const QByteArray& path) {
-    QFile file;
     const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
     QByteArray bytes;
     char buffer[4096];
@@ -442,6 +449,7 @@ void FileWriterTest::temporaryIsPrivateUntilSynced_data() {
 }
 
 void FileWriterTest::temporaryIsPrivateUntilSynced() {
+    REQUIRE_ROOT();
     QFETCH(int, oldMode);
     QFETCH(int, umask);
     QFETCH(QString, folderDefault);
@@ -490,6 +498,7 @@ void FileWriterTest::readOnlyFileStaysForAnotherUser_data() {
 }
 
 void FileWriterTest::readOnlyFileStaysForAnotherUser() {
+    REQUIRE_ROOT();
     QFETCH(int, mode);
     QFETCH(QByteArray, said);
     QTemporaryDir folder;
@@ -537,6 +546,7 @@ void FileWriterTest::linksInSharedFolders_data() {
 }
 
 void FileWriterTest::linksInSharedFolders() {
+    REQUIRE_ROOT();
     QFETCH(int, folderMode);
     QFETCH(int, linkOwner);
     QFETCH(bool, asNobody);
@@ -628,6 +638,7 @@ void FileWriterTest::keepsOwnerGroupAndAccessLists_data() {
 }
 
 void FileWriterTest::keepsOwnerGroupAndAccessLists() {
+    REQUIRE_ROOT();
     QFETCH(QStringList, groups);
     QFETCH(QStringList, setfacl);
     QFETCH(int, mode);

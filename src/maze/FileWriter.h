@@ -17,7 +17,12 @@ class QImage;
 // the reason in plain words with the system's cause (e.g. "No space left on device"); on any
 // failure the old file stays byte for byte and no temporary is left behind. An existing target
 // that is not a regular file, or a symbolic link to one, is refused untouched. A link is kept:
-// the file it points to is replaced.
+// the file it points to is replaced, unless another user planted it in a shared sticky folder.
+// Safe where others share the machine: the temporary is private (0600) until its contents are
+// on the disk; the new file keeps the old one's owner (or at least its group), extended
+// attributes, access control list and mode; SIGTERM, SIGINT or SIGHUP during the save removes
+// the temporary before the program ends as usual, and SIGXFSZ fails the write ("File too
+// large") instead of ending the program.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // The PNG bytes of `image`, written through WriteWholeFile.
