@@ -688,15 +688,18 @@ void FileWriterTest::keepsOwnerGroupAndAccessLists() {
 void FileWriterTest::signalDuringSaveRemovesTheTemporary_data() {
     QTest::addColumn<int>("signalNumber");
     QTest::addColumn<bool>("ignored");
-    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
-    QTest::newRow("SIGINT") << int(SIGINT) << false;
-    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
-    QTest::newRow("SIGHUP under nohup") << int(SIGHUP) << true;
+    QTest::addColumn<int>("savesBefore"); // each must hand the signals back as it found them
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false << 0;
+    QTest::newRow("SIGINT") << int(SIGINT) << false << 0;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false << 0;
+    QTest::newRow("SIGTERM in a third save") << int(SIGTERM) << false << 2;
+    QTest::newRow("SIGHUP under nohup") << int(SIGHUP) << true << 0;
 }
 
 void FileWriterTest::signalDuringSaveRemovesTheTemporary() {
     QFETCH(int, signalNumber);
     QFETCH(bool, ignored);
+    QFETCH(int, savesBefore);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath("maze.txt");
@@ -706,6 +709,9 @@ void FileWriterTest::signalDuringSaveRemovesTheTemporary() {
     QVERIFY(child >= 0);
     if (child == 0) {
         signal(signalNumber, ignored ? SIG_IGN : SIG_DFL);
+        for (int save = 0; save < savesBefore; ++save) {
+            WriteWholeFile(path, "old\n");
+        }
         syncHook = [signalNumber](int fd) {
             if (S_ISREG(StatOf(fd).st_mode)) {
                 kill(getpid(), signalNumber);
