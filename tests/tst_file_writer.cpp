@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,10 +106,13 @@ QByteArray Output(const QString& program, const QStringList& arguments) {
 
 constexpr uid_t Nobody = 65534;
 
+// Where `nobody` can reach a folder whatever TMPDIR says (CI's clone sits in a 0700 folder).
+const QString Reachable = QStringLiteral("/tmp/tst_file_writer-XXXXXX");
+
 // Runs this test's executable as `nobody` (in `groups`, or in none): a copy of it, in a folder
 // that user can reach. See main for what it does there.
 QByteArray AsNobody(const QStringList& arguments, const QStringList& groups = {}) {
-    static QTemporaryDir folder;
+    static QTemporaryDir folder(Reachable);
     static const QString copy = [] {
         const QString path = folder.filePath(QStringLiteral("tst_file_writer"));
         QFile::copy(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), path);
@@ -189,7 +193,7 @@ QByteArrayList RawEntries(const QByteArray& folder) {
     return names;
 }
 
-// A folder `nobody` can reach, under the system's temporary folder.
+// A folder made from Reachable, opened to `nobody`.
 bool MakeReachable(const QTemporaryDir& folder) {
     return folder.isValid() && chmod(QFile::encodeName(folder.path()).constData(), 0755) == 0;
 }
@@ -454,7 +458,7 @@ void FileWriterTest::temporaryIsPrivateUntilSynced() {
     QFETCH(int, umask);
     QFETCH(QString, folderDefault);
     QFETCH(int, finalMode);
-    QTemporaryDir folder;
+    QTemporaryDir folder(Reachable);
     QVERIFY(MakeReachable(folder));
     if (!folderDefault.isEmpty()) {
         QCOMPARE(Output("setfacl", {"-d", "-m", folderDefault, folder.path()}), QByteArray());
@@ -501,7 +505,7 @@ void FileWriterTest::readOnlyFileStaysForAnotherUser() {
     REQUIRE_ROOT();
     QFETCH(int, mode);
     QFETCH(QByteArray, said);
-    QTemporaryDir folder;
+    QTemporaryDir folder(Reachable);
     QVERIFY(folder.isValid());
     QCOMPARE(chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
     const QString path = folder.filePath("maze.txt");
@@ -552,7 +556,7 @@ void FileWriterTest::linksInSharedFolders() {
     QFETCH(bool, asNobody);
     QFETCH(bool, behindOwnLink);
     QFETCH(bool, followed);
-    QTemporaryDir top;
+    QTemporaryDir top(Reachable);
     QVERIFY(MakeReachable(top));
     QDir(top.path()).mkdir("own");
     QDir(top.path()).mkdir("shared");
@@ -598,6 +602,8 @@ void FileWriterTest::linkTargetThatIsNotText() {
     const QByteArray base = QFile::encodeName(folder.path());
     const QByteArray target = base + "/maze-\xff\xfe.txt";
     const int fd = open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
+    // A name QTemporaryDir cannot remove.
+    const auto removeTarget = qScopeGuard([&] { unlink(target.constData()); });
     QVERIFY(fd >= 0);
     QCOMPARE(write(fd, "old\n", 4), ssize_t(4));
     close(fd);
@@ -607,7 +613,6 @@ void FileWriterTest::linkTargetThatIsNotText() {
     QCOMPARE(RawBytes(target), QByteArray("new\n"));
     QCOMPARE(int(StatOf(target).st_mode & 07777), 0640);
     QCOMPARE(RawEntries(base), (QByteArrayList{"link.txt", "maze-\xff\xfe.txt"}));
-    unlink(target.constData()); // a name QTemporaryDir cannot remove
 }
 
 // The replaced file keeps its owner where the saver may keep it, else its group, its access
@@ -646,7 +651,7 @@ void FileWriterTest::keepsOwnerGroupAndAccessLists() {
     QFETCH(int, gid);
     QFETCH(int, finalMode);
     QFETCH(QByteArray, finalAccessList);
-    QTemporaryDir folder;
+    QTemporaryDir folder(Reachable);
     QVERIFY(MakeReachable(folder));
     QCOMPARE(chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
     const QString path = folder.filePath("maze.txt");
