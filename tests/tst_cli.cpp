@@ -5,6 +5,7 @@
 // quendrill-maze, run as a process: its verdicts, routes and pictures against the core's own
 // reader, search and drawing on the same mazes.
 
+#include "cli/Commands.h"
 #include "maze/MazeFile.h"
 #include "presentation/AboutText.h"
 #include "presentation/VersionInfo.h"
@@ -322,8 +323,9 @@ private slots:
         QCOMPARE(err.size(), 3);
         QCOMPARE(err[0], shortRow + ":3: value 3 is missing: the line ends before it");
         QVERIFY(err[1].startsWith(shortRow + ": the window loads it as 3 x 2"));
-        QVERIFY2(err[2].startsWith(missing + ": The file \"" + missing + "\" cannot be opened"),
-                 qPrintable(err[2]));
+        // The name is said once, in front.
+        QCOMPARE(err[2], missing + ": The file cannot be opened: " +
+                             QString::fromLocal8Bit(std::strerror(ENOENT)));
     }
 
     void badUsageExitsWith2_data() {
@@ -377,19 +379,37 @@ private slots:
         QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("usage.txt"))));
     }
 
-    void everyCommandHasHelp_data() {
+    // Every command of the table has its help, its line in the main help, its subsection in the
+    // manual page and its options in the completion.
+    void everyCommandIsDocumented_data() {
         QTest::addColumn<QString>("command");
-        for (const char* command : {"check", "solve", "trace", "render", "generate"}) {
-            QTest::newRow(command) << command;
+        QTest::addColumn<QString>("summary");
+        for (const Command& command : CommandTable()) {
+            QTest::newRow(command.name) << command.name << command.summary;
         }
     }
 
-    void everyCommandHasHelp() {
+    void everyCommandIsDocumented() {
         QFETCH(QString, command);
+        QFETCH(QString, summary);
         const Run run = RunCli({command, QStringLiteral("--help")});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.startsWith(QStringLiteral("Usage: quendrill-maze ") + command));
         QVERIFY(run.out.contains(QStringLiteral("Exit codes:")));
+
+        const QString help = RunCli({QStringLiteral("--help")}).out;
+        QVERIFY2(help.contains(QStringLiteral("\n  ") + command + QLatin1Char(' ')),
+                 qPrintable(help));
+        // The summary as the help wraps it: the words in order, one blank or a line break apart.
+        QVERIFY2(help.simplified().contains(summary), qPrintable(summary));
+
+        QFile page(QStringLiteral(QUENDRILL_RESOURCES "/man/quendrill-maze.1"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(page.readAll()).contains(QStringLiteral(".SS \"") + command));
+        QFile completion(QStringLiteral(QUENDRILL_RESOURCES "/completion/quendrill-maze"));
+        QVERIFY(completion.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(completion.readAll())
+                    .contains(QStringLiteral("[%1]='").arg(command)));
     }
 
     // --- solve ---
