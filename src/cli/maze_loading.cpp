@@ -33,8 +33,8 @@ QString Lines(qint64 count) {
 // The line that counts the bad lines past those named one by one.
 QString MoreBadLines(const QString& path, qint64 more) {
     return QStringLiteral("%1: %2 more %3 a bad value")
-        .arg(Escaped(path), Lines(more),
-             more == 1 ? QStringLiteral("has") : QStringLiteral("have"));
+        .arg(Escaped(path), QString::number(more),
+             more == 1 ? QStringLiteral("line has") : QStringLiteral("lines have"));
 }
 
 } // namespace
