@@ -1261,31 +1261,38 @@ private slots:
     }
 
     // With standard output or error closed at start, they are opened on /dev/null: the
-    // program still ends well, and no file it writes takes their place.
+    // program still ends well (a write to a closed stream would fail), and no file it opens
+    // takes their place.
     void closedStandardStreamsAreOpenedOnNull_data() {
-        QTest::addColumn<QString>("redirection");
-        QTest::newRow("stdout closed") << ">&-";
-        QTest::newRow("stderr closed") << ">/dev/null 2>&-";
-        QTest::newRow("both closed") << ">&- 2>&-";
+        QTest::addColumn<QString>("command"); // $1 the file generate writes, $2 a file with bad
+                                              // values, whose warnings go to stderr
+        const QString generate =
+            QStringLiteral("\"$0\" generate --seed 7 --columns 9 --rows 7 -o \"$1\" ");
+        QTest::newRow("stdout closed") << generate + ">&-";
+        QTest::newRow("both closed") << generate + ">&- 2>&-";
+        QTest::newRow("stderr closed, warnings")
+            << "\"$0\" solve \"$2\" --from 0,0 --to 2,2 >/dev/null 2>&-";
     }
 
     void closedStandardStreamsAreOpenedOnNull() {
-        QFETCH(QString, redirection);
+        QFETCH(QString, command);
         const QString output = dir_.filePath(QStringLiteral("closed_") + QTest::currentDataTag());
         QProcess shell;
         shell.start(QStringLiteral("/bin/sh"),
-                    {QStringLiteral("-c"),
-                     QStringLiteral("\"$0\" generate --seed 7 --columns 9 --rows 7 -o \"$1\" %1; "
-                                    "echo $?")
-                         .arg(redirection),
-                     QStringLiteral(QUENDRILL_MAZE_BIN), output});
+                    {QStringLiteral("-c"), command + QStringLiteral("; echo $?"),
+                     QStringLiteral(QUENDRILL_MAZE_BIN), output, DataDir + "bad_values.txt"});
         QVERIFY(shell.waitForFinished(120000));
         QCOMPARE(shell.readAllStandardOutput(), QByteArray("0\n"));
-        const Run reference = RunCli({"generate", "--seed", "7", "--columns", "9", "--rows", "7",
-                                      "-o", dir_.filePath(QStringLiteral("closed_reference"))});
-        QCOMPARE(reference.exitCode, 0);
+        if (!command.contains(QStringLiteral("generate"))) {
+            return;
+        }
+        const QString reference = dir_.filePath(QStringLiteral("closed_reference"));
+        QCOMPARE(
+            RunCli({"generate", "--seed", "7", "--columns", "9", "--rows", "7", "-o", reference})
+                .exitCode,
+            0);
         QFile written(output);
-        QFile expected(dir_.filePath(QStringLiteral("closed_reference")));
+        QFile expected(reference);
         QVERIFY(written.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), expected.readAll());
     }
