@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <span>
 
 // quendrill-maze's commands: one row of CommandTable each (command_table.cpp), one file each.
@@ -40,12 +41,13 @@ int RunGenerate(const QStringList& arguments);
 int RunLesson(const QStringList& arguments);
 
 // What solve and trace share: the arguments (FILE --from C,R --to C,R [--no-apriori]
-// [--no-loop-elimination] [--format text|json]) read and checked, `help` printed for --help;
-// and the report's two forms.
+// [--no-loop-elimination] [--format text|json]) read and checked, `help` printed for --help,
+// the maze taken by a state ready to search; and the report's two forms.
 enum class OutputFormat { Text, Json };
 struct RouteCommand {
     RouteRequest request;
     OutputFormat format = OutputFormat::Text;
+    std::unique_ptr<CliState> state; // holding the request's maze, as File › Open leaves it
 };
 Prepared<RouteCommand> StartRouteCommand(const QString& command, const QStringList& arguments,
                                          const QString& help);

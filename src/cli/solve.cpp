@@ -151,8 +151,13 @@ Prepared<RouteCommand> StartRouteCommand(const QString& command, const QStringLi
     if (!request) {
         return request.Exit();
     }
-    return RouteCommand{std::move(*request),
-                        format == QLatin1String("json") ? OutputFormat::Json : OutputFormat::Text};
+    RouteCommand started{std::move(*request),
+                         format == QLatin1String("json") ? OutputFormat::Json : OutputFormat::Text,
+                         std::make_unique<CliState>()};
+    // The search needs no textures; the picture is not shown.
+    started.state->TakeMaze(std::move(started.request.maze.file.grid));
+    NoteSearchWindow(*started.state, started.request);
+    return started;
 }
 
 int RunSolve(const QStringList& arguments) {
@@ -162,14 +167,10 @@ int RunSolve(const QStringList& arguments) {
         return started.Exit();
     }
     const RouteRequest& request = started->request;
-    // The search needs no textures; the picture is not shown.
-    CliState state;
-    state.TakeMaze(std::move(started->request.maze.file.grid));
-    NoteSearchWindow(state, request);
-    const SolveReport report = Solve(state, request);
+    const SolveReport report = Solve(*started->state, request);
     if (started->format == OutputFormat::Json) {
-        PrintOut(QString::fromUtf8(
-            QJsonDocument(SolveJson(request, state, report)).toJson(QJsonDocument::Compact)));
+        PrintOut(QString::fromUtf8(QJsonDocument(SolveJson(request, *started->state, report))
+                                       .toJson(QJsonDocument::Compact)));
     } else {
         PrintSolveText(report, request.loopElimination);
     }

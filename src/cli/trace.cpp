@@ -176,9 +176,7 @@ int RunTrace(const QStringList& arguments) {
         return started.Exit();
     }
     const RouteRequest& request = started->request;
-    CliState state;
-    state.TakeMaze(std::move(started->request.maze.file.grid));
-    NoteSearchWindow(state, request);
+    CliState& state = *started->state;
     const TraceRun run = Trace(state, request);
     if (started->format == OutputFormat::Json) {
         for (const QJsonValue& event : run.events) {
