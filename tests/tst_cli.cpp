@@ -5,6 +5,7 @@
 // quendrill-maze, run as a process: its verdicts, routes and pictures against the core's own
 // reader, search and drawing on the same mazes.
 
+#include "cli/Commands.h"
 #include "maze/MazeFile.h"
 #include "presentation/AboutText.h"
 #include "presentation/VersionInfo.h"
@@ -35,6 +36,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(Grid)
 
@@ -125,6 +127,9 @@ QPoint CellOf(const QJsonValue& value) {
 // directions are tried in table order, or by squared distance.
 void CheckTraceEvents(const QList<QJsonObject>& events, const TestState& state, bool apriori) {
     QList<QPoint> route;
+    QList<QPoint> passStart; // the route as the current pass of loop elimination found it
+    QList<QPoint> kept;      // the same without the cells the pass's cuts dropped so far
+    int lastTo = 0;
     QStringList messages;
     for (int i = 0; i < events.size(); ++i) {
         const QJsonObject& event = events[i];
@@ -153,11 +158,38 @@ void CheckTraceEvents(const QList<QJsonObject>& events, const TestState& state, 
         } else if (kind == QLatin1String("backOut")) {
             QCOMPARE(index, route.size() - 1);
             route = route.mid(0, index);
+        } else if (kind == QLatin1String("pass")) {
+            passStart = route;
+            kept = route;
+            lastTo = 0;
+        } else if (kind == QLatin1String("cut")) {
+            // Entries of the route as the pass found it: `from` joins its neighbour `to`, and
+            // the entries between them, in order, are dropped; cuts do not overlap.
+            const int from = event[QStringLiteral("from")].toInt();
+            const int to = event[QStringLiteral("to")].toInt();
+            QVERIFY(lastTo <= from && from + 1 < to && to < passStart.size());
+            const QPoint fromCell = CellOf(event[QStringLiteral("fromCell")]);
+            const QPoint toCell = CellOf(event[QStringLiteral("toCell")]);
+            QCOMPARE(fromCell, passStart[from]);
+            QCOMPARE(toCell, passStart[to]);
+            QCOMPARE((fromCell - toCell).manhattanLength(), 1);
+            QList<QPoint> dropped;
+            for (const QJsonValue& cell : event[QStringLiteral("dropped")].toArray()) {
+                dropped.append(CellOf(cell));
+            }
+            QCOMPARE(dropped, passStart.mid(from + 1, to - from - 1));
+            for (int i = to - 1; i > from; --i) {
+                kept[i] = QPoint(-1, -1);
+            }
+            lastTo = to;
         } else if (kind == QLatin1String("passEnd")) {
             route.clear();
             for (const QJsonValue& cell : event[QStringLiteral("route")].toArray()) {
                 route.append(CellOf(cell));
             }
+            // The route after the pass is the one before it without the cells its cuts dropped.
+            kept.removeAll(QPoint(-1, -1));
+            QCOMPARE(route, kept);
         } else if (kind == QLatin1String("message")) {
             messages.append(event[QStringLiteral("text")].toString());
         }
@@ -322,8 +354,9 @@ private slots:
         QCOMPARE(err.size(), 3);
         QCOMPARE(err[0], shortRow + ":3: value 3 is missing: the line ends before it");
         QVERIFY(err[1].startsWith(shortRow + ": the window loads it as 3 x 2"));
-        QVERIFY2(err[2].startsWith(missing + ": The file \"" + missing + "\" cannot be opened"),
-                 qPrintable(err[2]));
+        // The name is said once, in front.
+        QCOMPARE(err[2], missing + ": The file cannot be opened: " +
+                             QString::fromLocal8Bit(std::strerror(ENOENT)));
     }
 
     void badUsageExitsWith2_data() {
@@ -377,19 +410,37 @@ private slots:
         QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("usage.txt"))));
     }
 
-    void everyCommandHasHelp_data() {
+    // Every command of the table has its help, its line in the main help, its subsection in the
+    // manual page and its options in the completion.
+    void everyCommandIsDocumented_data() {
         QTest::addColumn<QString>("command");
-        for (const char* command : {"check", "solve", "trace", "render", "generate"}) {
-            QTest::newRow(command) << command;
+        QTest::addColumn<QString>("summary");
+        for (const Command& command : CommandTable()) {
+            QTest::newRow(command.name) << command.name << command.summary;
         }
     }
 
-    void everyCommandHasHelp() {
+    void everyCommandIsDocumented() {
         QFETCH(QString, command);
+        QFETCH(QString, summary);
         const Run run = RunCli({command, QStringLiteral("--help")});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.startsWith(QStringLiteral("Usage: quendrill-maze ") + command));
         QVERIFY(run.out.contains(QStringLiteral("Exit codes:")));
+
+        const QString help = RunCli({QStringLiteral("--help")}).out;
+        QVERIFY2(help.contains(QStringLiteral("\n  ") + command + QLatin1Char(' ')),
+                 qPrintable(help));
+        // The summary as the help wraps it: the words in order, one blank or a line break apart.
+        QVERIFY2(help.simplified().contains(summary), qPrintable(summary));
+
+        QFile page(QStringLiteral(QUENDRILL_RESOURCES "/man/quendrill-maze.1"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(page.readAll()).contains(QStringLiteral(".SS \"") + command));
+        QFile completion(QStringLiteral(QUENDRILL_RESOURCES "/completion/quendrill-maze"));
+        QVERIFY(completion.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(completion.readAll())
+                    .contains(QStringLiteral("[%1]='").arg(command)));
     }
 
     // --- solve ---
@@ -668,6 +719,47 @@ private slots:
         QCOMPARE(Lines(nearest.out).value(0),
                  QStringLiteral("1  enter 0,2 (entry 0); tries right 1,2 (d² 9), down 0,3 (d² "
                                 "17), up 0,1 (d² 17), left -1,2 (d² 25)"));
+    }
+
+    // One pass that cuts twice: each cut names entries of the route the pass started from, so
+    // the second cut's entries are not shifted by the first; and the text, line by line, from
+    // the destination to the message.
+    void traceCutsTwiceInOnePass() {
+        const Grid open = AsciiMaze({"....."}, 5, 5);
+        const QString path = WriteMaze(QStringLiteral("two_cuts.txt"), open);
+        const QStringList options{"--from", "0,0", "--to", "0,4", "--no-apriori"};
+        const Run json =
+            RunCli(QStringList{"trace", path} + options + QStringList{"--format", "json"});
+        QCOMPARE(json.exitCode, 0);
+        QList<QJsonObject> events;
+        QList<QJsonObject> cuts;
+        for (const QString& line : Lines(json.out)) {
+            events.append(QJsonDocument::fromJson(line.toUtf8()).object());
+            if (events.constLast()[QStringLiteral("event")] == QLatin1String("cut")) {
+                cuts.append(events.constLast());
+            }
+        }
+        events.removeLast(); // the summary
+        QCOMPARE(cuts.size(), 2);
+        QCOMPARE(cuts[1][QStringLiteral("pass")].toInt(), 1);
+        QCOMPARE(cuts[1][QStringLiteral("from")].toInt(), 10);
+        QCOMPARE(cuts[1][QStringLiteral("to")].toInt(), 19);
+        TestState state;
+        state.Open(open);
+        state.Search(QPoint(0, 0), QPoint(0, 4), false, true);
+        CheckTraceEvents(events, state, false);
+
+        const QStringList lines = Lines(RunCli(QStringList{"trace", path} + options).out);
+        QCOMPARE(lines.mid(20, 9),
+                 QStringList({"21  enter 0,4 (entry 20): the destination",
+                              "22  reached the destination 0,4 (entry 20)",
+                              "23  pass 1: loop elimination on a route of length 20",
+                              "24  pass 1: cut entries 0–9 (0,0 is next to 0,1): 8 cells dropped",
+                              "25  pass 1: cut entries 10–19 (0,2 is next to 0,3): 8 cells dropped",
+                              "26  pass 1 done: length 4",
+                              "27  pass 2: loop elimination on a route of length 4",
+                              "28  pass 2 done: length 4",
+                              "29  message: The path length to the destination = 4"}));
     }
 
     // --- render ---
@@ -1008,6 +1100,229 @@ private slots:
         QVERIFY2(err.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(err));
         QVERIFY2(err.endsWith(QStringLiteral("before fill maze.txt ")), qPrintable(err));
         QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    }
+
+    // --- bounded problems, shared files, names, streams ---
+
+    // A file of bad lines costs every command a bounded report: the first ten problems and one
+    // line that counts the rest, on stderr and in the JSON warnings alike.
+    void aFloodOfBadLinesIsReportedBounded_data() {
+        QTest::addColumn<QStringList>("arguments"); // after the file
+        QTest::addColumn<bool>("json");
+        const QStringList route{"--from", "0,0", "--to", "0,1"};
+        QTest::newRow("solve") << QStringList{"solve"} + route << false;
+        QTest::newRow("solve json")
+            << QStringList{"solve"} + route + QStringList{"--format", "json"} << true;
+        QTest::newRow("trace") << QStringList{"trace"} + route << false;
+        QTest::newRow("trace json")
+            << QStringList{"trace"} + route + QStringList{"--format", "json"} << true;
+        QTest::newRow("render") << QStringList{"render", "-o", dir_.filePath("flood.png")} << false;
+        QTest::newRow("lesson") << QStringList{"lesson", "-o", dir_.filePath("flood.html")} + route
+                                << false;
+    }
+
+    void aFloodOfBadLinesIsReportedBounded() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, json);
+        QByteArray file("2,25,\n");
+        for (int r = 0; r < 25; ++r) {
+            file += "0,x,\n";
+        }
+        const QString path = WriteText(QStringLiteral("flood_bounded.txt"), file);
+        arguments.insert(1, path);
+        const Run run = RunCli(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QStringList expected;
+        for (int line = 2; line <= 11; ++line) {
+            expected << QStringLiteral("%1:%2: value 2 (\"x\") is not a valid integer")
+                            .arg(path)
+                            .arg(line);
+        }
+        expected << path + QStringLiteral(": 15 more lines have a bad value");
+        QStringList warnings;
+        for (const QString& line : Lines(run.err)) {
+            warnings << line.mid(QStringLiteral("warning: ").size());
+        }
+        QCOMPARE(warnings, expected);
+        if (json) {
+            const QJsonObject summary =
+                QJsonDocument::fromJson(Lines(run.out).constLast().toUtf8()).object();
+            QCOMPARE(summary[QStringLiteral("warnings")].toArray().toVariantList(),
+                     QVariant(expected).toList());
+        }
+    }
+
+    // An output that is the maze being read would replace it: refused, nothing written, whether
+    // it is named as it is or reached through a link.
+    void anOutputOverItsInputIsRefused_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("how");
+        for (const char* command : {"render", "lesson"}) {
+            for (const char* how : {"same name", "symbolic link", "hard link", "another path"}) {
+                QTest::addRow("%s, %s", command, how) << command << how;
+            }
+        }
+    }
+
+    void anOutputOverItsInputIsRefused() {
+        QFETCH(QString, command);
+        QFETCH(QString, how);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+        const QString maze = WriteMaze(tag + QStringLiteral(".txt"), SplitMaze());
+        const QByteArray before = MazeFile::Write(SplitMaze());
+        QString output = maze;
+        if (how == QLatin1String("symbolic link")) {
+            output = dir_.filePath(tag + QStringLiteral("_link"));
+            QVERIFY(QFile::link(maze, output));
+        } else if (how == QLatin1String("hard link")) {
+            output = dir_.filePath(tag + QStringLiteral("_hard"));
+            QCOMPARE(
+                ::link(QFile::encodeName(maze).constData(), QFile::encodeName(output).constData()),
+                0);
+        } else if (how == QLatin1String("another path")) {
+            output = dir_.filePath(QStringLiteral("./") + tag + QStringLiteral(".txt"));
+        }
+        const Run run = RunCli({command, maze, "--from", "0,0", "--to", "0,2", "-o", output});
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.contains(QStringLiteral("is the maze file being read")),
+                 qPrintable(run.err));
+        QFile file(maze);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QVERIFY(QFileInfo(output).isSymLink() == (how == QLatin1String("symbolic link")));
+    }
+
+    // A name is never waited on: a named pipe with no writer is reported at once; a pipe with a
+    // writer, as the shell's <(...) makes, is read.
+    void pipesAreReadOnlyWithAWriter() {
+        const QString pipe = dir_.filePath(QStringLiteral("no_writer"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const Run lonely = RunCli({QStringLiteral("check"), pipe});
+        QCOMPARE(lonely.exitCode, 1);
+        QCOMPARE(Lines(lonely.err),
+                 QStringList{pipe + ": The file is a named pipe with no writer; nothing was read "
+                                    "from it."});
+        const Run solve = RunCli({"solve", pipe, "--from", "0,0", "--to", "0,1"});
+        QCOMPARE(solve.exitCode, 1);
+        QVERIFY2(solve.err.contains(QStringLiteral("no writer")), qPrintable(solve.err));
+
+        QProcess shell;
+        shell.start(QStringLiteral("bash"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("exec \"$0\" check <(sleep 1; cat \"$1\")"),
+                     QStringLiteral(QUENDRILL_MAZE_BIN), DataDir + "example_lf.txt"});
+        QVERIFY(shell.waitForFinished(120000));
+        QCOMPARE(shell.exitCode(), 0);
+        QVERIFY2(shell.readAllStandardOutput().endsWith(": 3 x 2, 2 walls\n"),
+                 qPrintable(shell.readAllStandardError()));
+    }
+
+    // A name reaches the terminal escaped as a file's bytes are, once in each message: no
+    // escape sequence, line break or DEL of it acts on the terminal.
+    void namesAreEscapedInMessages_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("escape sequence") << QByteArray("a\x1b]0;title\x07\x1b[2J.txt")
+                                         << QStringLiteral("a\\x1b]0;title\\x07\\x1b[2J.txt");
+        QTest::newRow("line break") << QByteArray("a\nforged: 3 x 2, 2 walls.txt")
+                                    << QStringLiteral("a\\x0aforged: 3 x 2, 2 walls.txt");
+        QTest::newRow("DEL") << QByteArray("a\x7f.txt") << QStringLiteral("a\\x7f.txt");
+        QTest::newRow("C1 control") << QByteArray("a\xc2\x9b"
+                                                  "2J.txt")
+                                    << QStringLiteral("a\\xc2\\x9b2J.txt");
+    }
+
+    void namesAreEscapedInMessages() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        const QString folder = dir_.filePath(QStringLiteral("names_") + QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(folder));
+        const QString maze = QDir(folder).filePath(QString::fromUtf8(name));
+        const QString png = maze + QStringLiteral(".png");
+        const QString escapedFolder = folder + u'/';
+        const struct {
+            QStringList arguments;
+            QString said; // stdout or stderr, whichever the message goes to
+        } runs[] = {
+            {{"generate", "--seed", "1", "--columns", "3", "--rows", "3", "-o", maze},
+             escapedFolder + shown + ": 3 x 3 maze written, seed 1\n"},
+            {{"check", maze}, escapedFolder + shown + ": 3 x 3, 2 walls\n"},
+            {{"render", maze, "-o", png},
+             escapedFolder + shown + ".png: 640 x 480 picture written\n"},
+            {{"check", maze + "missing"},
+             escapedFolder + shown + "missing: The file cannot be opened: " +
+                 QString::fromLocal8Bit(std::strerror(ENOENT)) + u'\n'},
+        };
+        for (const auto& [arguments, said] : runs) {
+            const Run run = RunCli(arguments);
+            QCOMPARE(run.out + run.err, said);
+        }
+    }
+
+    // With standard output or error closed at start, they are opened on /dev/null: the
+    // program still ends well (a write to a closed stream would fail), and no file it opens
+    // takes their place.
+    void closedStandardStreamsAreOpenedOnNull_data() {
+        QTest::addColumn<QString>("command"); // $1 the file generate writes, $2 a file with bad
+                                              // values, whose warnings go to stderr
+        const QString generate =
+            QStringLiteral("\"$0\" generate --seed 7 --columns 9 --rows 7 -o \"$1\" ");
+        QTest::newRow("stdout closed") << generate + ">&-";
+        QTest::newRow("both closed") << generate + ">&- 2>&-";
+        QTest::newRow("stderr closed, warnings")
+            << "\"$0\" solve \"$2\" --from 0,0 --to 2,2 >/dev/null 2>&-";
+    }
+
+    void closedStandardStreamsAreOpenedOnNull() {
+        QFETCH(QString, command);
+        const QString output = dir_.filePath(QStringLiteral("closed_") + QTest::currentDataTag());
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), command + QStringLiteral("; echo $?"),
+                     QStringLiteral(QUENDRILL_MAZE_BIN), output, DataDir + "bad_values.txt"});
+        QVERIFY(shell.waitForFinished(120000));
+        QCOMPARE(shell.readAllStandardOutput(), QByteArray("0\n"));
+        if (!command.contains(QStringLiteral("generate"))) {
+            return;
+        }
+        const QString reference = dir_.filePath(QStringLiteral("closed_reference"));
+        QCOMPARE(
+            RunCli({"generate", "--seed", "7", "--columns", "9", "--rows", "7", "-o", reference})
+                .exitCode,
+            0);
+        QFile written(output);
+        QFile expected(reference);
+        QVERIFY(written.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), expected.readAll());
+    }
+
+    // -o - writes the file to standard output, the same bytes as to a file; the messages go
+    // to stderr.
+    void outputToStandardOutput_data() {
+        QTest::addColumn<QStringList>("arguments"); // before -o
+        QTest::addColumn<QString>("said");
+        QTest::newRow("generate") << QStringList{"generate", "--seed", "3"}
+                                  << "standard output: 21 x 14 maze written, seed 3\n";
+        QTest::newRow("render") << QStringList{"render", DataDir + "example_lf.txt",
+                                               "--from", "0,0",
+                                               "--to",   "0,1"}
+                                << "The path length to the destination = 1\n"
+                                   "standard output: 640 x 480 picture written\n";
+    }
+
+    void outputToStandardOutput() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        const Run piped = RunCli(arguments + QStringList{"-o", "-"});
+        QCOMPARE(piped.exitCode, 0);
+        QCOMPARE(piped.err, said);
+        const QString file = dir_.filePath(QStringLiteral("stdout_") + QTest::currentDataTag());
+        QCOMPARE(RunCli(arguments + QStringList{"-o", file}).exitCode, 0);
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(piped.outBytes, written.readAll());
+        QVERIFY(!QFile::exists(QStringLiteral("-")));
     }
 
     // --- the version ---

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +86,10 @@ QStringList Describe(const std::vector<MazeFile::BadValue>& badValues) {
     return list;
 }
 
+QByteArray Euros(int count) {
+    return QByteArray("\xE2\x82\xAC").repeated(count);
+}
+
 QString Fixture(const char* name) {
     return QStringLiteral(QUENDRILL_TEST_DATA "/maze_files/") + QLatin1String(name);
 }
@@ -143,6 +148,9 @@ private slots:
     void headerProblemsAreNamedAndEscaped();
     void badHeaderIsRefusedBeforeTheLinesAreRead();
     void endlessDeviceIsOverTheLimit();
+    void escaped_data();
+    void escaped();
+    void aNamedPipeIsNeverWaitedOn();
 };
 
 void MazeFileTest::roundTrip_data() {
@@ -376,6 +384,10 @@ void MazeFileTest::read_data() {
     accepted("bad values on two lines", "3,2,\n0,,0,\n0,0,1 \n", nines,
              MakeGrid({{0, 9, 9}, {0, 0, 9}}),
              {"line 2, value 2, \"\"", "line 3, value 3, \"1 \", missing comma"});
+    // A bad value's text is kept to its first 200 bytes, cut back to a character boundary: 66
+    // euro signs (198 bytes) of 70, never a part of the 67th.
+    accepted("long bad value of three-byte characters", "1,1,\n" + Euros(70) + "x,\n", Grid(),
+             MakeGrid({{0}}), {"line 2, value 1, \"" + QString::fromUtf8(Euros(66)) + "\""});
     accepted("number forms in rows", "3,2,\n$0,%1,&0,\n0x0,+0,X1,\n", Grid(), ExampleGrid());
     accepted("long numbers", "2,1,\n0000000000001,-00000000002,\n", Grid(), MakeGrid({{1, -2}}));
     accepted("number out of range", "2,1,\n3,2147483648,\n", Grid(), MakeGrid({{3, 0}}),
@@ -729,6 +741,66 @@ void MazeFileTest::endlessDeviceIsOverTheLimit() {
     QVERIFY2(message.contains(QStringLiteral("\"/dev/zero\" is over the 1 GiB limit")),
              qPrintable(message));
     QVERIFY2(!message.contains(QStringLiteral("1073741825")), qPrintable(message));
+}
+
+// The one escaper for text from files and for names: what acts on a terminal or breaks a line is
+// shown as \xNN, text (any language) stays as it is.
+void MazeFileTest::escaped_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("maxChars"); // -1: no limit
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QByteArray("maze 1.txt") << -1 << "maze 1.txt";
+    QTest::newRow("letters of other scripts")
+        << QByteArray("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x90\x87") << -1 << "é€🐇";
+    QTest::newRow("tab, quote, backslash") << QByteArray("a\t\"\\") << -1 << "a\\t\\\"\\\\";
+    QTest::newRow("line breaks") << QByteArray("a\nb\rc") << -1 << "a\\x0ab\\x0dc";
+    QTest::newRow("escape sequence") << QByteArray("\x1b[2J") << -1 << "\\x1b[2J";
+    QTest::newRow("DEL") << QByteArray("a\x7f") << -1 << "a\\x7f";
+    QTest::newRow("C1 control (CSI)") << QByteArray("a\xC2\x9B"
+                                                    "2J")
+                                      << -1 << "a\\xc2\\x9b2J";
+    QTest::newRow("first letter past C1") << QByteArray("\xC2\xA0") << -1 << "\u00a0";
+    QTest::newRow("byte that is not UTF-8") << QByteArray("maze\xFF.txt") << -1 << "maze\\xff.txt";
+    QTest::newRow("lone continuation byte") << QByteArray("\x82") << -1 << "\\x82";
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << -1 << "\\xc0\\xaf";
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << -1 << "\\xed\\xa0\\x80";
+    QTest::newRow("cut character") << QByteArray("\xE2\x82") << -1 << "\\xe2\\x82";
+    QTest::newRow("cut after two characters") << QByteArray("\xE2\x82\xAC"
+                                                            "ab")
+                                              << 2 << "€a...";
+    QTest::newRow("exactly the limit") << QByteArray("ab") << 2 << "ab";
+}
+
+void MazeFileTest::escaped() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, maxChars);
+    QFETCH(QString, shown);
+    const std::string_view view(text.constData(), std::size_t(text.size()));
+    const std::string escaped =
+        maxChars < 0 ? MazeFile::Escaped(view) : MazeFile::Escaped(view, std::size_t(maxChars));
+    QCOMPARE(QString::fromStdString(escaped), shown);
+}
+
+// Reading a named pipe that has no writer would wait for ever: it is refused at once, and the
+// window, which reads regular files only, refuses it for what it is.
+void MazeFileTest::aNamedPipeIsNeverWaitedOn() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pipe = folder.filePath("pipe.txt");
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QCOMPARE(ErrorOf([&] { MazeFile::ReadFileBytes(pipe); }),
+             "The file \"" + pipe + "\" is a named pipe with no writer; nothing was read from it.");
+    QCOMPARE(ErrorOf([&] { MazeFile::ReadFileBytes(pipe, MazeFile::FileKinds::RegularOnly); }),
+             "The file \"" + pipe +
+                 "\" is a named pipe, not a regular file; nothing was read from "
+                 "it.");
+    try {
+        MazeFile::ReadFileBytes(pipe);
+    } catch (const MazeFile::Error& error) {
+        // The command line names the file itself, once.
+        QCOMPARE(QString::fromUtf8(error.Reason()),
+                 "The file is a named pipe with no writer; nothing was read from it.");
+    }
 }
 
 QTEST_APPLESS_MAIN(MazeFileTest)

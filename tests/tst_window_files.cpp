@@ -332,6 +332,22 @@ private slots:
         QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
     }
 
+    // Opening a named pipe would wait for a writer for ever: like Save, Open takes regular
+    // files only, says what the name is, and leaves the maze as it was.
+    void openRefusesANamedPipe() {
+        const QString pipe = InFolder("open_pipe.txt");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        answerer->Take();
+        const Snapshot before(w());
+        ChooseUnchecked(pipe);
+        w().MenuOpen->trigger();
+        QCOMPARE(answerer->texts.size(), 1);
+        QVERIFY2(answerer->texts.first().contains(QStringLiteral("is a named pipe, not a regular "
+                                                                 "file")),
+                 qPrintable(answerer->texts.first()));
+        before.Verify(w());
+    }
+
     // A flood of bad lines shows ten boxes and one that counts the rest, so the window can be
     // used again; the good values still load.
     void aFloodOfBadLinesShowsTenBoxesAndACount() {

@@ -4,6 +4,8 @@
 
 #include "cli/MazeGenerator.h"
 
+#include "state/CellValue.h"
+
 #include <QPoint>
 
 #include <algorithm>
@@ -29,23 +31,23 @@ quint64 SeededRandom::Below(quint64 bound) {
 Grid GenerateMaze(int columns, int rows, quint64 seed) {
     Grid maze(columns, rows);
     for (int r = 0; r < rows; ++r) {
-        std::fill_n(maze.Row(r), columns, 1);
+        std::fill_n(maze.Row(r), columns, Cell::Wall);
     }
     SeededRandom random(seed);
     static constexpr int StepX[4] = {-2, 0, 2, 0};
     static constexpr int StepY[4] = {0, -2, 0, 2};
 
-    // A cell at even coordinates still holding 1 has not been visited: the carving opens only
+    // A cell at even coordinates still a wall has not been visited: the carving opens only
     // such cells and the odd cells between them.
     std::vector<QPoint> stack{QPoint(0, 0)};
-    maze[0][0] = 0;
+    maze[0][0] = Cell::Free;
     while (!stack.empty()) {
         const QPoint cell = stack.back();
         QPoint choices[4];
         int count = 0;
         for (int d = 0; d < 4; ++d) {
             const QPoint next(cell.x() + StepX[d], cell.y() + StepY[d]);
-            if (maze.Contains(next.x(), next.y()) && maze[next.x()][next.y()] == 1) {
+            if (maze.Contains(next.x(), next.y()) && maze[next.x()][next.y()] == Cell::Wall) {
                 choices[count++] = next;
             }
         }
@@ -54,8 +56,8 @@ Grid GenerateMaze(int columns, int rows, quint64 seed) {
             continue;
         }
         const QPoint next = choices[random.Below(quint64(count))];
-        maze[(cell.x() + next.x()) / 2][(cell.y() + next.y()) / 2] = 0;
-        maze[next.x()][next.y()] = 0;
+        maze[(cell.x() + next.x()) / 2][(cell.y() + next.y()) / 2] = Cell::Free;
+        maze[next.x()][next.y()] = Cell::Free;
         stack.push_back(next);
     }
     return maze;

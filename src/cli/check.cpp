@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "state/CellValue.h"
 
 #include <algorithm>
 
@@ -47,7 +47,7 @@ QString SizeAndWalls(const Grid& grid) {
     QString text = QStringLiteral("%1 x %2, %3")
                        .arg(grid.Columns())
                        .arg(grid.Rows())
-                       .arg(Walls(CountCells(grid, 1)));
+                       .arg(Walls(CountCells(grid, Cell::Wall)));
     if (const qint64 others = CountOtherBlocked(grid)) {
         text += QStringLiteral(", %1 other blocked %2")
                     .arg(others)
@@ -56,53 +56,67 @@ QString SizeAndWalls(const Grid& grid) {
     return text;
 }
 
-} // namespace
+// The summary of a file that loads with bad values: what the window shows for it.
+QString WindowShows(const Grid& grid, int badLineCount) {
+    const int oneByOne = std::min(badLineCount, MazeFile::BadLinesShownOneByOne);
+    QString shown =
+        QStringLiteral("\"Error reading MAZE file.\" ") +
+        (oneByOne == 1 ? QStringLiteral("once") : QStringLiteral("%1 times").arg(oneByOne));
+    if (badLineCount > oneByOne) {
+        shown += QStringLiteral(", then \"%1\"")
+                     .arg(MazeFile::BadLineMessages(badLineCount).constLast());
+    }
+    return QStringLiteral("the window loads it as %1, showing %2").arg(SizeAndWalls(grid), shown);
+}
 
-int RunCheck(const QStringList& arguments) {
+// Checks one file and reports it; whether it has no problem.
+bool CheckFile(const QString& path) {
+    // Each bad value is printed as it is found: a file may hold millions of them.
+    const LoadedMaze maze = LoadMaze(path, PrintErr);
+    for (const QString& problem : maze.problems) {
+        PrintErr(problem);
+    }
+    switch (maze.verdict) {
+    case LoadedMaze::Verdict::Accepted:
+        PrintOut(Escaped(path) + QStringLiteral(": ") + SizeAndWalls(maze.file.grid));
+        return true;
+    case LoadedMaze::Verdict::WithBadValues:
+        PrintErr(Escaped(path) + QStringLiteral(": ") +
+                 WindowShows(maze.file.grid, maze.file.badLineCount));
+        return false;
+    case LoadedMaze::Verdict::Corrupted:
+    case LoadedMaze::Verdict::Refused:
+        break;
+    }
+    return false;
+}
+
+// check's start-up: the files to check.
+Prepared<QStringList> StartCheck(const QStringList& arguments) {
     const QString command = QStringLiteral("check");
     QCommandLineParser parser;
-    if (!ParseArguments(parser, command, arguments)) {
-        return ExitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(CheckHelp().chopped(1));
-        return ExitOk;
+    if (const std::optional<ExitCode> done =
+            ParseCommandLine(parser, command, arguments, CheckHelp())) {
+        return *done;
     }
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         return UsageError(command, QStringLiteral("no maze file given"));
     }
+    return files;
+}
 
+} // namespace
+
+int RunCheck(const QStringList& arguments) {
+    Prepared<QStringList> files = StartCheck(arguments);
+    if (!files) {
+        return files.Exit();
+    }
     int exitCode = ExitOk;
-    for (const QString& path : files) {
-        // Each bad value is printed as it is found: a file may hold millions of them.
-        const LoadedMaze maze = LoadMaze(path, PrintErr);
-        for (const QString& problem : maze.problems) {
-            PrintErr(problem);
-        }
-        switch (maze.verdict) {
-        case LoadedMaze::Verdict::Accepted:
-            PrintOut(path + QStringLiteral(": ") + SizeAndWalls(maze.file.grid));
-            break;
-        case LoadedMaze::Verdict::WithBadValues: {
-            const int count = maze.file.badLineCount;
-            const int oneByOne = std::min(count, MazeFile::BadLinesShownOneByOne);
-            QString shown =
-                QStringLiteral("\"Error reading MAZE file.\" ") +
-                (oneByOne == 1 ? QStringLiteral("once") : QStringLiteral("%1 times").arg(oneByOne));
-            if (count > oneByOne) {
-                shown += QStringLiteral(", then \"%1\"")
-                             .arg(MazeFile::BadLineMessages(count).constLast());
-            }
-            PrintErr(QStringLiteral("%1: the window loads it as %2, showing %3")
-                         .arg(path, SizeAndWalls(maze.file.grid), shown));
+    for (const QString& path : *files) {
+        if (!CheckFile(path)) {
             exitCode = ExitProblem;
-            break;
-        }
-        case LoadedMaze::Verdict::Corrupted:
-        case LoadedMaze::Verdict::Refused:
-            exitCode = ExitProblem;
-            break;
         }
     }
     return exitCode;

@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/MazeGenerator.h"
 #include "maze/MazeFile.h"
@@ -27,7 +26,8 @@ QString GenerateHelp() {
                "  --rows M        rows, 1..4096 (default 14: the search window's height)\n"
                "  --seed S        a whole number from 0 to 18446744073709551615; without it a\n"
                "                  seed is drawn and printed, so the maze can be made again\n"
-               "  -o, --output FILE   the maze file to write (an existing file is replaced)\n"
+               "  -o, --output FILE   the maze file to write (an existing file is replaced); -\n"
+               "                  for standard output\n"
                "  -h, --help      shows this help\n"
                "\n") +
            ExitCodesHelp();
@@ -45,32 +45,32 @@ std::optional<int> Side(const QCommandLineParser& parser, const QString& name, i
     return side;
 }
 
-} // namespace
+// The seed --seed gives, or a drawn one; nothing when the text is not one.
+std::optional<quint64> Seed(const QCommandLineParser& parser) {
+    if (!parser.isSet(QStringLiteral("seed"))) {
+        std::random_device device;
+        return (quint64(device()) << 32) ^ quint64(device());
+    }
+    bool ok = false;
+    const QString text = LastValue(parser, QStringLiteral("seed"));
+    const quint64 seed = text.toULongLong(&ok);
+    if (!ok || text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
+        return std::nullopt;
+    }
+    return seed;
+}
 
-int RunGenerate(const QStringList& arguments) {
-    const QString command = QStringLiteral("generate");
-    QCommandLineParser parser;
-    parser.addOption(QCommandLineOption(QStringLiteral("columns"), QString(), QStringLiteral("N")));
-    parser.addOption(QCommandLineOption(QStringLiteral("rows"), QString(), QStringLiteral("M")));
-    parser.addOption(QCommandLineOption(QStringLiteral("seed"), QString(), QStringLiteral("S")));
-    parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
-                                        QStringLiteral("FILE")));
-    if (!ParseArguments(parser, command, arguments)) {
-        return ExitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(GenerateHelp().chopped(1));
-        return ExitOk;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return UsageError(command, QStringLiteral("unexpected argument \"%1\" (the file to write "
-                                                  "goes after -o)")
-                                       .arg(parser.positionalArguments().constFirst()));
-    }
-    const QString output = LastValue(parser, QStringLiteral("output"));
-    if (output.isEmpty()) {
-        return UsageError(command, QStringLiteral("-o FILE is needed"));
-    }
+// What generate needs: the file to write, the size and the seed.
+struct GenerateJob {
+    QString output;
+    int columns = 0;
+    int rows = 0;
+    quint64 seed = 0;
+};
+
+// Reads the size and the seed into `job`; the exit code when one is unusable.
+std::optional<ExitCode> ReadSizeAndSeed(const QCommandLineParser& parser, const QString& command,
+                                        GenerateJob& job) {
     const std::optional<int> columns = Side(parser, QStringLiteral("columns"), 21);
     const std::optional<int> rows = Side(parser, QStringLiteral("rows"), 14);
     if (!columns || !rows) {
@@ -80,32 +80,67 @@ int RunGenerate(const QStringList& arguments) {
                               .arg(MinGeneratedSide)
                               .arg(MaxGeneratedSide));
     }
-    quint64 seed = 0;
-    if (parser.isSet(QStringLiteral("seed"))) {
-        bool ok = false;
-        const QString text = LastValue(parser, QStringLiteral("seed"));
-        seed = text.toULongLong(&ok);
-        if (!ok || text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
-            return UsageError(command, QStringLiteral("--seed \"%1\" is not a whole number from 0 "
-                                                      "to 18446744073709551615")
-                                           .arg(text));
-        }
-    } else {
-        std::random_device device;
-        seed = (quint64(device()) << 32) ^ quint64(device());
+    const std::optional<quint64> seed = Seed(parser);
+    if (!seed) {
+        return UsageError(command, QStringLiteral("--seed \"%1\" is not a whole number from 0 "
+                                                  "to 18446744073709551615")
+                                       .arg(Escaped(LastValue(parser, QStringLiteral("seed")))));
     }
+    job.columns = *columns;
+    job.rows = *rows;
+    job.seed = *seed;
+    return std::nullopt;
+}
 
-    const Grid maze = GenerateMaze(*columns, *rows, seed);
-    try {
-        MazeFile::WriteFileBytes(output, MazeFile::Write(maze));
-    } catch (const MazeFile::Error& error) {
-        PrintErr(QStringLiteral("%1: %2").arg(output, QString::fromUtf8(error.what())));
+// generate's start-up: the file to write, the size and the seed.
+Prepared<GenerateJob> StartGenerate(const QStringList& arguments) {
+    const QString command = QStringLiteral("generate");
+    QCommandLineParser parser;
+    parser.addOption(QCommandLineOption(QStringLiteral("columns"), QString(), QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(QStringLiteral("rows"), QString(), QStringLiteral("M")));
+    parser.addOption(QCommandLineOption(QStringLiteral("seed"), QString(), QStringLiteral("S")));
+    parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
+                                        QStringLiteral("FILE")));
+    if (const std::optional<ExitCode> done =
+            ParseCommandLine(parser, command, arguments, GenerateHelp())) {
+        return *done;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return UsageError(command, QStringLiteral("unexpected argument \"%1\" (the file to write "
+                                                  "goes after -o)")
+                                       .arg(Escaped(parser.positionalArguments().constFirst())));
+    }
+    GenerateJob job;
+    job.output = LastValue(parser, QStringLiteral("output"));
+    if (job.output.isEmpty()) {
+        return UsageError(command, QStringLiteral("-o FILE is needed"));
+    }
+    if (const std::optional<ExitCode> refused = ReadSizeAndSeed(parser, command, job)) {
+        return *refused;
+    }
+    return job;
+}
+
+} // namespace
+
+int RunGenerate(const QStringList& arguments) {
+    const Prepared<GenerateJob> job = StartGenerate(arguments);
+    if (!job) {
+        return job.Exit();
+    }
+    if (IsStandardOutput(job->output)) {
+        ReserveStandardOutput();
+    }
+    const Grid maze = GenerateMaze(job->columns, job->rows, job->seed);
+    if (const QString failure = WriteOutputFile(job->output, MazeFile::Write(maze));
+        !failure.isEmpty()) {
+        PrintErr(QStringLiteral("%1: %2").arg(OutputName(job->output), failure));
         return ExitProblem;
     }
     PrintOut(QStringLiteral("%1: %2 x %3 maze written, seed %4")
-                 .arg(output)
-                 .arg(*columns)
-                 .arg(*rows)
-                 .arg(seed));
+                 .arg(OutputName(job->output))
+                 .arg(job->columns)
+                 .arg(job->rows)
+                 .arg(job->seed));
     return ExitOk;
 }

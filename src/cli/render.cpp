@@ -2,10 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "cli/CliSupport.h"
-#include "cli/CliTextures.h"
 #include "cli/Commands.h"
-#include "maze/FileWriter.h"
 #include "maze/TextureCatalogue.h"
 
 #include <optional>
@@ -28,7 +25,8 @@ QString RenderHelp() {
                "on stderr.\n"
                "\n"
                "Options:\n"
-               "  -o, --output OUT.png     the picture to write (always PNG)\n"
+               "  -o, --output OUT.png     the picture to write (always PNG); - for standard\n"
+               "                           output\n"
                "  --from C,R, --to C,R     the start and destination cells (COLUMN,ROW, from 0);\n"
                "                           free cells inside the maze\n"
                "  --wall N                 wall texture 1..9 (default 1):\n") +
@@ -46,31 +44,63 @@ QString RenderHelp() {
                           "written).\n");
 }
 
-// Reads render's own options; nothing, with `exitCode` set, when they are unusable or --help.
-struct RenderOptions {
+// What render needs: the picture's options and the route request, read and checked.
+struct RenderJob {
     QString output;
     int wall = 1;
     int pathway = 1;
+    RouteRequest request;
 };
-std::optional<RenderOptions> ReadRenderOptions(const QCommandLineParser& parser,
-                                               const QString& command, int& exitCode) {
-    RenderOptions options;
-    options.output = LastValue(parser, QStringLiteral("output"));
-    if (options.output.isEmpty()) {
-        exitCode = UsageError(command, QStringLiteral("-o OUT.png is needed"));
-        return std::nullopt;
+
+// Reads render's own options into `job`; the exit code when they are unusable.
+std::optional<ExitCode> ReadRenderOptions(const QCommandLineParser& parser, const QString& command,
+                                          RenderJob& job) {
+    job.output = LastValue(parser, QStringLiteral("output"));
+    if (job.output.isEmpty()) {
+        return UsageError(command, QStringLiteral("-o OUT.png is needed"));
     }
     const std::optional<int> wall = TextureNumber(parser, QStringLiteral("wall"));
     const std::optional<int> pathway = TextureNumber(parser, QStringLiteral("pathway"));
     if (!wall || !pathway) {
-        exitCode = UsageError(command,
-                              QStringLiteral("--%1 must be a texture number from 1 to 9")
-                                  .arg(wall ? QStringLiteral("pathway") : QStringLiteral("wall")));
-        return std::nullopt;
+        return UsageError(command,
+                          QStringLiteral("--%1 must be a texture number from 1 to 9")
+                              .arg(wall ? QStringLiteral("pathway") : QStringLiteral("wall")));
     }
-    options.wall = *wall;
-    options.pathway = *pathway;
-    return options;
+    job.wall = *wall;
+    job.pathway = *pathway;
+    return std::nullopt;
+}
+
+// render's start-up: the picture's options and the route request.
+Prepared<RenderJob> StartRender(const QStringList& arguments) {
+    const QString command = QStringLiteral("render");
+    QCommandLineParser parser;
+    AddPictureOptions(parser, QStringLiteral("OUT.png"));
+    AddRouteOptions(parser);
+    if (const std::optional<ExitCode> done =
+            ParseCommandLine(parser, command, arguments, RenderHelp())) {
+        return *done;
+    }
+    const Prepared<QString> file = OneMazeFile(parser, command);
+    if (!file) {
+        return file.Exit();
+    }
+    RenderJob job;
+    if (const std::optional<ExitCode> refused = ReadRenderOptions(parser, command, job)) {
+        return *refused;
+    }
+    if (const std::optional<ExitCode> refused = RefuseOutputOverInput(command, job.output, *file)) {
+        return *refused;
+    }
+    if (IsStandardOutput(job.output)) {
+        ReserveStandardOutput();
+    }
+    Prepared<RouteRequest> request = ReadRouteRequest(parser, command, *file, RouteCells::Optional);
+    if (!request) {
+        return request.Exit();
+    }
+    job.request = std::move(*request);
+    return job;
 }
 
 // Searches and draws the route, as the window does when the rabbit arrives; the exit code.
@@ -87,47 +117,27 @@ int DrawRequestedRoute(CliState& state, const RouteRequest& request) {
 } // namespace
 
 int RunRender(const QStringList& arguments) {
-    const QString command = QStringLiteral("render");
-    QCommandLineParser parser;
-    AddPictureOptions(parser, QStringLiteral("OUT.png"));
-    AddRouteOptions(parser);
-    if (!ParseArguments(parser, command, arguments)) {
-        return ExitUsage;
+    Prepared<RenderJob> job = StartRender(arguments);
+    if (!job) {
+        return job.Exit();
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(RenderHelp().chopped(1));
-        return ExitOk;
-    }
+    CliState state{CatalogueTexture(TextureKind::Wall, job->wall),
+                   CatalogueTexture(TextureKind::Pathway, job->pathway)};
+    state.WallTextureIndex = job->wall;
+    state.PathwayTextureIndex = job->pathway;
+    state.TakeMaze(std::move(job->request.maze.file.grid));
     int exitCode = ExitOk;
-    const std::optional<QString> file = OneMazeFile(parser, command, exitCode);
-    if (!file) {
-        return exitCode;
-    }
-    const std::optional<RenderOptions> options = ReadRenderOptions(parser, command, exitCode);
-    if (!options) {
-        return exitCode;
-    }
-    std::optional<RouteRequest> request = ReadRouteRequest(parser, command, *file, false, exitCode);
-    if (!request) {
-        return exitCode;
+    if (job->request.withRoute) {
+        exitCode = DrawRequestedRoute(state, job->request);
     }
 
-    CliState state{CatalogueTexture(TextureKind::Wall, options->wall),
-                   CatalogueTexture(TextureKind::Pathway, options->pathway)};
-    state.WallTextureIndex = options->wall;
-    state.PathwayTextureIndex = options->pathway;
-    state.TakeMaze(std::move(request->maze.file.grid));
-    if (request->withRoute) {
-        exitCode = DrawRequestedRoute(state, *request);
-    }
-
-    if (const QString failure = WritePngFile(options->output, state.MazeBitmap);
-        !failure.isEmpty()) {
-        PrintErr(QStringLiteral("%1: %2").arg(options->output, failure));
+    const QString shownName = OutputName(job->output);
+    if (const QString failure = WriteOutputPng(job->output, state.MazeBitmap); !failure.isEmpty()) {
+        PrintErr(QStringLiteral("%1: %2").arg(shownName, failure));
         return ExitProblem;
     }
     PrintOut(QStringLiteral("%1: %2 x %3 picture written")
-                 .arg(options->output)
+                 .arg(shownName)
                  .arg(state.MazeBitmap.width())
                  .arg(state.MazeBitmap.height()));
     return exitCode;

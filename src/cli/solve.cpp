@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "cli/CliSupport.h"
 #include "cli/Commands.h"
 
 #include <QJsonArray>
@@ -71,10 +70,6 @@ QJsonValue OrNull(bool present, int value) {
     return present ? QJsonValue(value) : QJsonValue();
 }
 
-QJsonArray CellArray(QPoint cell) {
-    return QJsonArray{cell.x(), cell.y()};
-}
-
 QString RouteText(const QList<QPoint>& route) {
     QStringList cells;
     for (QPoint cell : route) {
@@ -87,23 +82,19 @@ QString RouteText(const QList<QPoint>& route) {
 
 QJsonObject SolveJson(const RouteRequest& request, const MainWindowState& state,
                       const SolveReport& report) {
-    QJsonArray route;
-    for (QPoint cell : report.route) {
-        route.append(CellArray(cell));
-    }
     const int reportedLength = request.loopElimination ? report.lengthAfter : report.lengthBefore;
     return QJsonObject{
         {QStringLiteral("file"), request.path},
         {QStringLiteral("columns"), state.MazeColumns},
         {QStringLiteral("rows"), state.MazeRows},
-        {QStringLiteral("from"), CellArray(request.start)},
-        {QStringLiteral("to"), CellArray(request.destination)},
+        {QStringLiteral("from"), CellJson(request.start)},
+        {QStringLiteral("to"), CellJson(request.destination)},
         {QStringLiteral("apriori"), request.apriori},
         {QStringLiteral("loopElimination"), request.loopElimination},
         {QStringLiteral("message"), report.messages.join(QLatin1Char('\n'))},
         {QStringLiteral("found"), report.found},
         {QStringLiteral("length"), OrNull(report.found, reportedLength)},
-        {QStringLiteral("route"), route},
+        {QStringLiteral("route"), CellsJson(report.route)},
         {QStringLiteral("cellsEntered"), report.cellsEntered},
         {QStringLiteral("deadEnds"), report.deadEnds},
         {QStringLiteral("lengthBeforeLoopElimination"), OrNull(report.found, report.lengthBefore)},
@@ -137,53 +128,51 @@ void PrintSolveText(const SolveReport& report, bool loopElimination) {
             .arg(report.shortest ? QString::number(*report.shortest) : QStringLiteral("none")));
 }
 
-std::optional<RouteRequest> ReadRouteCommand(const QString& command, const QStringList& arguments,
-                                             const QString& help, QString& format, int& exitCode) {
+Prepared<RouteCommand> StartRouteCommand(const QString& command, const QStringList& arguments,
+                                         const QString& help) {
     QCommandLineParser parser;
     AddRouteOptions(parser);
     parser.addOption(QCommandLineOption(QStringLiteral("format"), QString(),
                                         QStringLiteral("text|json"), QStringLiteral("text")));
-    if (!ParseArguments(parser, command, arguments)) {
-        exitCode = ExitUsage;
-        return std::nullopt;
+    if (const std::optional<ExitCode> done = ParseCommandLine(parser, command, arguments, help)) {
+        return *done;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(help.chopped(1));
-        exitCode = ExitOk;
-        return std::nullopt;
-    }
-    format = LastValue(parser, QStringLiteral("format"));
+    const QString format = LastValue(parser, QStringLiteral("format"));
     if (format != QLatin1String("text") && format != QLatin1String("json")) {
-        exitCode = UsageError(
-            command, QStringLiteral("--format must be text or json, not \"%1\"").arg(format));
-        return std::nullopt;
+        return UsageError(
+            command,
+            QStringLiteral("--format must be text or json, not \"%1\"").arg(Escaped(format)));
     }
-    const std::optional<QString> file = OneMazeFile(parser, command, exitCode);
+    const Prepared<QString> file = OneMazeFile(parser, command);
     if (!file) {
-        return std::nullopt;
+        return file.Exit();
     }
-    return ReadRouteRequest(parser, command, *file, true, exitCode);
+    Prepared<RouteRequest> request = ReadRouteRequest(parser, command, *file, RouteCells::Required);
+    if (!request) {
+        return request.Exit();
+    }
+    RouteCommand started{std::move(*request),
+                         format == QLatin1String("json") ? OutputFormat::Json : OutputFormat::Text,
+                         std::make_unique<CliState>()};
+    // The search needs no textures; the picture is not shown.
+    started.state->TakeMaze(std::move(started.request.maze.file.grid));
+    NoteSearchWindow(*started.state, started.request);
+    return started;
 }
 
 int RunSolve(const QStringList& arguments) {
-    QString format;
-    int exitCode = ExitOk;
-    std::optional<RouteRequest> request =
-        ReadRouteCommand(QStringLiteral("solve"), arguments, SolveHelp(), format, exitCode);
-    if (!request) {
-        return exitCode;
+    Prepared<RouteCommand> started =
+        StartRouteCommand(QStringLiteral("solve"), arguments, SolveHelp());
+    if (!started) {
+        return started.Exit();
     }
-    // The search needs no textures; the picture is not shown.
-    CliState state;
-    state.TakeMaze(std::move(request->maze.file.grid));
-    NoteSearchWindow(state, *request);
-    const SolveReport report = Solve(state, request->start, request->destination, request->apriori,
-                                     request->loopElimination);
-    if (format == QLatin1String("json")) {
-        PrintOut(QString::fromUtf8(
-            QJsonDocument(SolveJson(*request, state, report)).toJson(QJsonDocument::Compact)));
+    const RouteRequest& request = started->request;
+    const SolveReport report = Solve(*started->state, request);
+    if (started->format == OutputFormat::Json) {
+        PrintOut(QString::fromUtf8(QJsonDocument(SolveJson(request, *started->state, report))
+                                       .toJson(QJsonDocument::Compact)));
     } else {
-        PrintSolveText(report, request->loopElimination);
+        PrintSolveText(report, request.loopElimination);
     }
     return report.found ? ExitOk : ExitProblem;
 }

@@ -14,6 +14,13 @@
 #include <cstring>
 #include <limits>
 
+#include <cerrno>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #endif
@@ -125,37 +132,52 @@ std::string_view Prefix(std::string_view text, std::size_t limit) {
     return text.substr(0, cut);
 }
 
-// Invalid text can be anything up to the whole file; a message shows only its beginning, with
-// control characters, quotes and backslashes escaped, so that no byte of the file can act on a
-// terminal or cut the message short.
-std::string Shortened(std::string_view text) {
-    constexpr std::size_t shown = 80;
-    const std::string_view kept = Prefix(text, shown);
-    std::string result;
-    for (const char ch : kept) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (ch == '\t') {
-            result += "\\t";
-        } else if (ch == '"' || ch == '\\') {
-            result += '\\';
-            result += ch;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            constexpr char hex[] = "0123456789abcdef";
-            result += "\\x";
-            result += hex[byte >> 4];
-            result += hex[byte & 0xF];
-        } else {
-            result += ch;
+// The length of the UTF-8 character at the start of `text`, or 0 when it does not start with one
+// (a stray continuation byte, an overlong form, a surrogate, a cut sequence).
+std::size_t Utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80; // the second byte's range; the others are always 80..BF
+    unsigned char high = 0xBF;
+    if (lead < 0x80) {
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) {
+            return 0;
         }
     }
-    if (kept.size() < text.size()) {
-        result += "...";
+    return length;
+}
+
+void AppendHex(std::string& out, std::string_view bytes) {
+    constexpr char hex[] = "0123456789abcdef";
+    for (const char ch : bytes) {
+        const auto byte = static_cast<unsigned char>(ch);
+        out += "\\x";
+        out += hex[byte >> 4];
+        out += hex[byte & 0xF];
     }
-    return result;
 }
 
 [[noreturn]] void ThrowInvalidInteger(std::string_view text) {
-    throw Error("\"" + Shortened(text) + "\" is not a valid integer.");
+    throw Error("\"" + Escaped(text, 80) + "\" is not a valid integer.");
 }
 
 // The text up to the next comma from `pos`, or empty text when no comma follows; `pos` moves
@@ -238,6 +260,77 @@ std::optional<BadValue> FillRow(std::string_view line, qint32* cells, int column
 
 std::string FileName(const QString& path) {
     return path.toStdString();
+}
+
+std::string SystemReason(int error) {
+    return std::strerror(error);
+}
+
+// What a file is, in the words a refusal uses.
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a named pipe";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "a special file";
+}
+
+// A failure of the file at `path`: the window's text names the file, the reason does not.
+Error FileError(const QString& path, const std::string& what) {
+    return Error("The file \"" + FileName(path) + "\" " + what, "The file " + what);
+}
+
+// Closes the descriptor however the read ends.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// read(2), again after a signal.
+qsizetype ReadSome(int fd, char* data, qsizetype size) {
+    for (;;) {
+        const ssize_t got = ::read(fd, data, std::size_t(size));
+        if (got >= 0 || errno != EINTR) {
+            return qsizetype(got);
+        }
+    }
+}
+
+// The descriptor was opened without blocking, so that a named pipe with no writer cannot hold
+// the program. A pipe gives its first bytes, says it has none yet (a writer is there: wait for
+// it from now on) or is at its end at once: with no writer, it is refused.
+void WaitForWriters(int fd, const QString& path, const struct stat& info, QByteArray& bytes,
+                    qsizetype& length) {
+    if (S_ISFIFO(info.st_mode)) {
+        const qsizetype got = ReadSome(fd, bytes.data(), bytes.size());
+        if (got == 0) {
+            throw FileError(path, "is a named pipe with no writer; nothing was read from it.");
+        }
+        if (got < 0 && errno != EAGAIN) {
+            throw FileError(path, "cannot be read: " + SystemReason(errno));
+        }
+        length = std::max<qsizetype>(got, 0);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 }
 
 // Most of the time taken to bring in a large file goes to page faults on the fresh buffer; on
@@ -450,52 +543,89 @@ QString SaveFileNameFor(const QString& chosenPath) {
     return chosenPath + QStringLiteral(".txt");
 }
 
-QByteArray ReadFileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        throw Error("The file \"" + FileName(path) +
-                    "\" cannot be opened: " + file.errorString().toStdString());
+std::string Escaped(std::string_view text, std::size_t maxChars) {
+    std::string result;
+    std::size_t chars = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && chars < maxChars; ++chars) {
+        const char ch = text[i];
+        const std::size_t length = Utf8Length(text.substr(i));
+        const auto byte = static_cast<unsigned char>(ch);
+        const bool c1 =
+            length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (ch == '\t') {
+            result += "\\t";
+        } else if (ch == '"' || ch == '\\') {
+            result += '\\';
+            result += ch;
+        } else if (length == 0 || byte < 0x20 || byte == 0x7F || c1) {
+            AppendHex(result, text.substr(i, std::max<std::size_t>(length, 1)));
+        } else {
+            result += text.substr(i, length);
+        }
+        i += std::max<std::size_t>(length, 1);
+    }
+    if (i < text.size()) {
+        result += "...";
+    }
+    return result;
+}
+
+QByteArray ReadFileBytes(const QString& path, FileKinds kinds) {
+    const Descriptor file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0) {
+        throw FileError(path, "cannot be opened: " + SystemReason(errno));
+    }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) {
+        throw FileError(path, "cannot be opened: " + SystemReason(errno));
+    }
+    const bool regular = S_ISREG(info.st_mode);
+    if (!regular && (kinds == FileKinds::RegularOnly || S_ISDIR(info.st_mode))) {
+        throw FileError(path, "is " + KindOf(info.st_mode) +
+                                  ", not a regular file; nothing was read from it.");
     }
     const auto tooLarge = [&](qint64 size) {
-        return Error("The file \"" + FileName(path) + "\" is " + std::to_string(size) +
-                     " bytes long; a maze file may have at most " + std::to_string(MaxFileBytes) +
-                     " bytes.");
+        return FileError(path, "is " + std::to_string(size) +
+                                   " bytes long; a maze file may have at most " +
+                                   std::to_string(MaxFileBytes) + " bytes.");
     };
     // A pipe or device is read only up to the limit, so its length is not known.
     const auto overTheLimit = [&] {
-        return Error("The file \"" + FileName(path) +
-                     "\" is over the 1 GiB limit: a maze file may have at most " +
-                     std::to_string(MaxFileBytes) + " bytes.");
+        return FileError(path, "is over the 1 GiB limit: a maze file may have at most " +
+                                   std::to_string(MaxFileBytes) + " bytes.");
     };
     // A pipe or device has no size to check first: it is read in pieces up to the limit.
-    const qint64 size = file.isSequential() ? 0 : file.size();
+    const qint64 size = regular ? qint64(info.st_size) : 0;
     if (size > MaxFileBytes) {
         throw tooLarge(size);
     }
     // One byte more than the size, so that reaching the end takes no second allocation.
-    QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
+    QByteArray bytes(std::max<qsizetype>(qsizetype(size) + 1, regular ? 1 : 65536),
+                     Qt::Uninitialized);
     AdviseLargePages(bytes.data(), bytes.size());
     qsizetype length = 0;
+    WaitForWriters(file.Get(), path, info, bytes, length);
     for (;;) {
         if (length == bytes.size()) {
             // Longer than its size said: it is growing, or it is a pipe.
             if (length > MaxFileBytes) {
-                throw file.isSequential() ? overTheLimit() : tooLarge(length);
+                throw regular ? tooLarge(length) : overTheLimit();
             }
             bytes.resize(length + (qsizetype(1) << 20));
         }
-        const qint64 got = file.read(bytes.data() + length, bytes.size() - length);
+        const qsizetype got = ReadSome(file.Get(), bytes.data() + length, bytes.size() - length);
         if (got < 0) {
-            throw Error("The file \"" + FileName(path) +
-                        "\" cannot be read: " + file.errorString().toStdString());
+            throw FileError(path, "cannot be read: " + SystemReason(errno));
         }
         if (got == 0) {
             break;
         }
-        length += qsizetype(got);
+        length += got;
     }
     if (length > MaxFileBytes) {
-        throw file.isSequential() ? overTheLimit() : tooLarge(length);
+        throw regular ? tooLarge(length) : overTheLimit();
     }
     bytes.truncate(length);
     return bytes;

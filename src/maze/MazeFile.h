@@ -13,7 +13,9 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The maze text file: a header line "columns,rows," and one line per row of comma-terminated
@@ -25,6 +27,14 @@ namespace MazeFile {
 class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // `shown` names the file, as the window says it; `reason` says the same without the name,
+    // for a caller that puts the name in front itself.
+    Error(const std::string& shown, std::string reason)
+        : std::runtime_error(shown), reason_(std::move(reason)) {}
+    const char* Reason() const noexcept { return reason_.empty() ? what() : reason_.c_str(); }
+
+private:
+    std::string reason_;
 };
 
 // Files larger than this are refused before they are read.
@@ -99,9 +109,20 @@ QByteArray Write(const Grid& maze);
 // extension starts at the last dot of the file name, unless that dot is its first character.
 QString SaveFileNameFor(const QString& chosenPath);
 
+// Which files ReadFileBytes takes. The window reads regular files only, as it saves only to
+// them; the command line also takes pipes, such as the shell's <(...).
+enum class FileKinds { RegularOnly, PipesToo };
+
 // Reads a whole file; throws Error naming the file and the system's reason when it cannot, and
-// for a file over MaxFileBytes.
-QByteArray ReadFileBytes(const QString& path);
+// for a file over MaxFileBytes. It never waits on a named pipe that has no writer: that is
+// refused, as is anything but a regular file (or a link to one) with FileKinds::RegularOnly.
+QByteArray ReadFileBytes(const QString& path, FileKinds kinds = FileKinds::PipesToo);
+
+// Text from a file or an argument made safe to show on one line: a tab as \t, a quote and a
+// backslash after a backslash, every other control character (C0, DEL, C1) and every byte that
+// is not UTF-8 as \xNN; so a name or a value can neither act on a terminal nor forge a line.
+// Past `maxChars` characters it is cut and "..." follows.
+std::string Escaped(std::string_view text, std::size_t maxChars = std::string_view::npos);
 
 // Writes a whole file with WriteWholeFile; throws Error with its reason when it cannot.
 void WriteFileBytes(const QString& path, const QByteArray& bytes);

@@ -49,8 +49,11 @@ void TPathFindingMainForm::MenuNewClick() {
 void TPathFindingMainForm::MenuOpenClick() {
     PrepareFileDialogs();
     const QString path = ChosenPath(OpenDialog);
-    // QFileInfo follows links; a folder is not a file.
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    // QFileInfo follows links. A folder or a name that is gone is no choice at all; anything
+    // else that is not a regular file (a named pipe, a device) is refused by the reader, which
+    // would otherwise wait on it for ever.
+    const QFileInfo chosen(path);
+    if (path.isEmpty() || !chosen.exists() || chosen.isDir()) {
         return;
     }
     AnimationTimer->stop();
@@ -59,7 +62,8 @@ void TPathFindingMainForm::MenuOpenClick() {
     // so a bad file never costs the user the maze they had.
     MazeFile::ReadResult file;
     try {
-        file = MazeFile::Read(MazeFile::ReadFileBytes(path), Maze);
+        file =
+            MazeFile::Read(MazeFile::ReadFileBytes(path, MazeFile::FileKinds::RegularOnly), Maze);
     } catch (const MazeFile::Error& error) {
         ReportError(QString::fromUtf8(error.what()));
         return;

@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "cli/Trace.h"
-
 #include "cli/Commands.h"
 
 #include <QJsonDocument>
@@ -40,18 +38,6 @@ QString TraceHelp() {
            ExitCodesHelp() +
            QStringLiteral(
                "For trace, 1 means that the file is refused or that there is no route.\n");
-}
-
-QJsonArray CellJson(QPoint cell) {
-    return QJsonArray{cell.x(), cell.y()};
-}
-
-QJsonArray CellsJson(const QList<QPoint>& cells) {
-    QJsonArray array;
-    for (QPoint cell : cells) {
-        array.append(CellJson(cell));
-    }
-    return array;
 }
 
 // The name of a direction of the state's direction table.
@@ -168,11 +154,10 @@ QString EventText(const MainWindowState& state, const SearchEvent& event) {
 
 } // namespace
 
-TraceRun RunTrace(CliState& state, QPoint start, QPoint destination, bool apriori,
-                  bool loopElimination) {
+TraceRun Trace(CliState& state, const RouteRequest& request) {
     SearchRecorder recorder(state);
     TraceRun run;
-    run.report = Solve(state, start, destination, apriori, loopElimination, &recorder);
+    run.report = Solve(state, request, &recorder);
     int step = 0;
     for (const SearchEvent& event : recorder.events) {
         ++step;
@@ -184,32 +169,28 @@ TraceRun RunTrace(CliState& state, QPoint start, QPoint destination, bool aprior
     return run;
 }
 
-int RunTraceCommand(const QStringList& arguments) {
-    QString format;
-    int exitCode = ExitOk;
-    std::optional<RouteRequest> request =
-        ReadRouteCommand(QStringLiteral("trace"), arguments, TraceHelp(), format, exitCode);
-    if (!request) {
-        return exitCode;
+int RunTrace(const QStringList& arguments) {
+    Prepared<RouteCommand> started =
+        StartRouteCommand(QStringLiteral("trace"), arguments, TraceHelp());
+    if (!started) {
+        return started.Exit();
     }
-    CliState state;
-    state.TakeMaze(std::move(request->maze.file.grid));
-    NoteSearchWindow(state, *request);
-    const TraceRun run = RunTrace(state, request->start, request->destination, request->apriori,
-                                  request->loopElimination);
-    if (format == QLatin1String("json")) {
+    const RouteRequest& request = started->request;
+    CliState& state = *started->state;
+    const TraceRun run = Trace(state, request);
+    if (started->format == OutputFormat::Json) {
         for (const QJsonValue& event : run.events) {
             PrintOut(
                 QString::fromUtf8(QJsonDocument(event.toObject()).toJson(QJsonDocument::Compact)));
         }
-        QJsonObject summary = SolveJson(*request, state, run.report);
+        QJsonObject summary = SolveJson(request, state, run.report);
         summary.insert(QStringLiteral("event"), QStringLiteral("summary"));
         PrintOut(QString::fromUtf8(QJsonDocument(summary).toJson(QJsonDocument::Compact)));
     } else {
         for (const QString& line : run.lines) {
             PrintOut(line);
         }
-        PrintSolveText(run.report, request->loopElimination);
+        PrintSolveText(run.report, request.loopElimination);
     }
     return run.report.found ? ExitOk : ExitProblem;
 }

@@ -1,0 +1,217 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "cli/arguments.h"
+
+#include "state/CellValue.h"
+#include "state/ImageResources.h"
+
+#include <QFile>
+
+#include <utility>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Whether two names are one file: the same device and inode, links followed.
+bool SameFile(const QString& a, const QString& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Reads --from and --to, given together, and checks them against the maze.
+std::optional<ExitCode> ReadRoutePoints(const QCommandLineParser& parser, const QString& command,
+                                        RouteRequest& request) {
+    for (auto [name, cell] : {std::pair{QStringLiteral("from"), &request.start},
+                              std::pair{QStringLiteral("to"), &request.destination}}) {
+        const QString text = LastValue(parser, name);
+        const std::optional<QPoint> parsed = ParseCell(text);
+        if (!parsed) {
+            return UsageError(command, QStringLiteral("--%1 \"%2\" is not a cell; write it "
+                                                      "as COLUMN,ROW, e.g. 0,2")
+                                           .arg(name, Escaped(text)));
+        }
+        *cell = *parsed;
+    }
+    for (auto [role, cell] : {std::pair{QStringLiteral("start"), request.start},
+                              std::pair{QStringLiteral("destination"), request.destination}}) {
+        if (const std::optional<QString> refusal =
+                CellRefusal(request.maze.file.grid, cell, role)) {
+            return UsageError(command, *refusal);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ExitCode UsageError(const QString& command, const QString& reason) {
+    PrintErr(QStringLiteral("quendrill-maze %1: %2").arg(command, reason));
+    PrintErr(QStringLiteral("Try 'quendrill-maze %1 --help'.").arg(command));
+    return ExitUsage;
+}
+
+bool ParseArguments(QCommandLineParser& parser, const QString& command,
+                    const QStringList& arguments) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Shows this help.")));
+    // The parser takes the first argument as the program's name.
+    if (!parser.parse(QStringList{QStringLiteral("quendrill-maze")} + arguments)) {
+        UsageError(command, Escaped(parser.errorText()));
+        return false;
+    }
+    return true;
+}
+
+std::optional<ExitCode> ParseCommandLine(QCommandLineParser& parser, const QString& command,
+                                         const QStringList& arguments, const QString& help) {
+    if (!ParseArguments(parser, command, arguments)) {
+        return ExitUsage;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        PrintOut(help.chopped(1));
+        return ExitOk;
+    }
+    return std::nullopt;
+}
+
+QString LastValue(const QCommandLineParser& parser, const QString& name) {
+    const QStringList values = parser.values(name);
+    return values.isEmpty() ? QString() : values.constLast();
+}
+
+Prepared<QString> OneMazeFile(const QCommandLineParser& parser, const QString& command) {
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1) {
+        return UsageError(command, files.isEmpty() ? QStringLiteral("no maze file given")
+                                                   : QStringLiteral("give one maze file only"));
+    }
+    return files.constFirst();
+}
+
+std::optional<ExitCode> RefuseOutputOverInput(const QString& command, const QString& output,
+                                              const QString& input) {
+    if (IsStandardOutput(output) || !SameFile(output, input)) {
+        return std::nullopt;
+    }
+    return UsageError(command, QStringLiteral("-o \"%1\" is the maze file being read; writing "
+                                              "there would replace it, so nothing was written")
+                                   .arg(Escaped(output)));
+}
+
+std::optional<QPoint> ParseCell(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2) {
+        return std::nullopt;
+    }
+    bool columnOk = false;
+    bool rowOk = false;
+    const int column = parts[0].toInt(&columnOk);
+    const int row = parts[1].toInt(&rowOk);
+    if (!columnOk || !rowOk) {
+        return std::nullopt;
+    }
+    return QPoint(column, row);
+}
+
+QString CellText(QPoint cell) {
+    return QStringLiteral("%1,%2").arg(cell.x()).arg(cell.y());
+}
+
+std::optional<QString> CellRefusal(const Grid& maze, QPoint cell, const QString& role) {
+    if (!maze.Contains(cell.x(), cell.y())) {
+        return QStringLiteral("the %1 %2 is outside the maze (columns 0..%3, rows 0..%4)")
+            .arg(role, CellText(cell))
+            .arg(maze.Columns() - 1)
+            .arg(maze.Rows() - 1);
+    }
+    const qint32 value = maze[cell.x()][cell.y()];
+    if (value != Cell::Free) {
+        return QStringLiteral("the %1 %2 is not a free cell (its value is %3)")
+            .arg(role, CellText(cell))
+            .arg(value);
+    }
+    return std::nullopt;
+}
+
+void AddRouteOptions(QCommandLineParser& parser) {
+    parser.addOption(QCommandLineOption(QStringLiteral("from"), QString(), QStringLiteral("C,R")));
+    parser.addOption(QCommandLineOption(QStringLiteral("to"), QString(), QStringLiteral("C,R")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-apriori")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-loop-elimination")));
+}
+
+Prepared<RouteRequest> ReadRouteRequest(const QCommandLineParser& parser, const QString& command,
+                                        const QString& path, RouteCells cells) {
+    const bool hasFrom = parser.isSet(QStringLiteral("from"));
+    const bool hasTo = parser.isSet(QStringLiteral("to"));
+    if (cells == RouteCells::Required && !(hasFrom && hasTo)) {
+        return UsageError(command, QStringLiteral("--from and --to are needed"));
+    }
+    RouteRequest request;
+    request.path = path;
+    request.apriori = !parser.isSet(QStringLiteral("no-apriori"));
+    request.loopElimination = !parser.isSet(QStringLiteral("no-loop-elimination"));
+    Prepared<LoadedMaze> maze = LoadForRoute(path);
+    if (!maze) {
+        return maze.Exit();
+    }
+    request.maze = std::move(*maze);
+    if (hasFrom != hasTo) {
+        return UsageError(command, QStringLiteral("--from and --to go together"));
+    }
+    request.withRoute = hasFrom && hasTo;
+    if (request.withRoute) {
+        if (const std::optional<ExitCode> refused = ReadRoutePoints(parser, command, request)) {
+            return *refused;
+        }
+    }
+    return request;
+}
+
+void AddPictureOptions(QCommandLineParser& parser, const QString& outputName) {
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(), outputName));
+    parser.addOption(QCommandLineOption(QStringLiteral("wall"), QString(), QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(QStringLiteral("pathway"), QString(), QStringLiteral("N")));
+}
+
+std::optional<int> TextureNumber(const QCommandLineParser& parser, const QString& name) {
+    if (!parser.isSet(name)) {
+        return 1;
+    }
+    bool ok = false;
+    const int number = LastValue(parser, name).toInt(&ok);
+    if (!ok || number < 1 || number > 9) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+QImage CatalogueTexture(TextureKind kind, int number) {
+    return LoadTextureResource(QLatin1String(TextureNames(kind)[CatalogueNumber(number) - 1]));
+}
+
+QString CatalogueList(TextureKind kind) {
+    constexpr qsizetype width = 52;
+    const QString indent(27, QLatin1Char(' '));
+    QString text;
+    QString line;
+    for (int i = 0; i < 9; ++i) {
+        const QString entry =
+            QStringLiteral("%1 %2").arg(i + 1).arg(QLatin1String(TextureNames(kind)[i])) +
+            (i < 8 ? QStringLiteral(",") : QString());
+        if (!line.isEmpty() && line.size() + 1 + entry.size() > width) {
+            text += indent + line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + entry;
+    }
+    return text + indent + line + QLatin1Char('\n');
+}

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "cli/maze_loading.h"
+#include "cli/output.h"
+#include "maze/TextureCatalogue.h"
+#include "state/Grid.h"
+
+#include <QCommandLineParser>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Reading a command's arguments: its options, its files, its cells and textures, each checked,
+// with bad usage reported once (exit 2).
+
+// Reports bad usage of `command` on stderr and gives the exit code for it.
+ExitCode UsageError(const QString& command, const QString& reason);
+
+// A parser for one command's options, with -h/--help; `arguments` are the ones after the
+// command's name. Returns false (having reported it) when the arguments do not parse.
+bool ParseArguments(QCommandLineParser& parser, const QString& command,
+                    const QStringList& arguments);
+// The same, and `help` printed for --help: the exit code to end with at once, or nothing when
+// the command goes on.
+std::optional<ExitCode> ParseCommandLine(QCommandLineParser& parser, const QString& command,
+                                         const QStringList& arguments, const QString& help);
+
+// The last value given for an option (a repeated option takes its last value).
+QString LastValue(const QCommandLineParser& parser, const QString& name);
+
+// The one maze file a command takes; a usage error when none or more than one is given.
+Prepared<QString> OneMazeFile(const QCommandLineParser& parser, const QString& command);
+
+// -o names the file to write; a usage error when it is the maze file being read (the same
+// file, through links too), which the output would replace.
+std::optional<ExitCode> RefuseOutputOverInput(const QString& command, const QString& output,
+                                              const QString& input);
+
+// "C,R" as a cell, or nothing when the text is not two whole numbers separated by a comma.
+std::optional<QPoint> ParseCell(const QString& text);
+QString CellText(QPoint cell);
+
+// Why `cell` cannot be the start or destination (`role`) in `maze`, or nothing if it can: it must
+// lie inside the maze on a free cell, as the window's clicks require.
+std::optional<QString> CellRefusal(const Grid& maze, QPoint cell, const QString& role);
+
+// What solve, trace, render and lesson read about a route: the maze file, loaded as the window
+// loads it, the start and destination checked against it, and the search options.
+struct RouteRequest {
+    QString path;
+    LoadedMaze maze;
+    bool withRoute = false; // --from and --to were given
+    QPoint start;
+    QPoint destination;
+    bool apriori = true;
+    bool loopElimination = true;
+};
+// Whether a command needs --from and --to, or may go without both.
+enum class RouteCells { Required, Optional };
+// Adds --from, --to, --no-apriori and --no-loop-elimination to a command's parser.
+void AddRouteOptions(QCommandLineParser& parser);
+// Reads the route options and loads `path`: bad values are warnings on stderr. The exit code
+// when the file loads nothing in the window, when --from and --to are not given as `cells`
+// asks, or when a cell is unusable.
+Prepared<RouteRequest> ReadRouteRequest(const QCommandLineParser& parser, const QString& command,
+                                        const QString& path, RouteCells cells);
+
+// -o/--output (shown as `outputName`), --wall and --pathway: the options of a command that
+// draws the maze picture.
+void AddPictureOptions(QCommandLineParser& parser, const QString& outputName);
+// The catalogue number an option (--wall, --pathway) gives: 1 when it is not given, nothing
+// when it is not 1..9.
+std::optional<int> TextureNumber(const QCommandLineParser& parser, const QString& name);
+// The texture the window's texture settings apply for catalogue number `number`.
+QImage CatalogueTexture(TextureKind kind, int number);
+// "1 ROAD, 2 DUNGEON, ..." for one kind of texture, wrapped to the help's option column.
+QString CatalogueList(TextureKind kind);

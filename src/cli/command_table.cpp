@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "cli/Commands.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <exception>
+
+namespace {
+
+// Adding a command is one row here and one file.
+constexpr std::array commands{
+    Command{"check", "FILE...", "reports every problem the window would find in maze files",
+            RunCheck},
+    Command{"solve", "FILE ...",
+            "runs the window's route search and shows the route and its statistics", RunSolve},
+    Command{"trace", "FILE ...", "runs the window's route search and writes every step of it",
+            RunTrace},
+    Command{"render", "FILE ...", "draws the maze picture (and a route) as a PNG file", RunRender},
+    Command{"generate", "...", "writes a random perfect maze as a maze file", RunGenerate},
+    Command{"lesson", "FILE ...", "writes a web page that replays the search step by step",
+            RunLesson},
+};
+
+// One row of the main help's command list: the summary starts at a fixed column and wraps there.
+QString CommandHelpRow(const Command& command) {
+    constexpr qsizetype summaryColumn = 20;
+    constexpr qsizetype width = 79;
+    QString line = QStringLiteral("  %1 %2")
+                       .arg(QLatin1String(command.name), QLatin1String(command.arguments))
+                       .leftJustified(summaryColumn - 1) +
+                   QLatin1Char(' ');
+    QString text;
+    bool lineHasWord = false;
+    for (const QString& word : QString::fromUtf8(command.summary).split(QLatin1Char(' '))) {
+        if (lineHasWord && line.size() + 1 + word.size() > width) {
+            text += line + QLatin1Char('\n');
+            line = QString(summaryColumn, QLatin1Char(' '));
+            lineHasWord = false;
+        }
+        if (lineHasWord) {
+            line += QLatin1Char(' ');
+        }
+        line += word;
+        lineHasWord = true;
+    }
+    return text + line + QLatin1Char('\n');
+}
+
+// The command named `name`, or none.
+const Command* FindCommand(const QString& name) {
+    for (const Command& command : commands) {
+        if (name == QLatin1String(command.name)) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+int Dispatch(const QString& name, const QStringList& arguments) {
+    const Command* command = FindCommand(name);
+    if (command == nullptr) {
+        PrintErr(QStringLiteral("quendrill-maze: unknown command \"%1\".").arg(Escaped(name)));
+        PrintErr(QStringLiteral("Try 'quendrill-maze --help'."));
+        return ExitUsage;
+    }
+    try {
+        return command->run(arguments);
+    } catch (const std::exception& error) {
+        // Out of memory for a huge maze, a missing built-in texture: nothing a user did wrong.
+        PrintErr(
+            QStringLiteral("quendrill-maze %1: %2").arg(name, QString::fromUtf8(error.what())));
+        return ExitProblem;
+    }
+}
+
+int Run(int argc, char** argv) {
+    // No window and no text is drawn: the core's drawing works on images alone.
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quendrill-maze"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUENDRILL_CLI_VERSION));
+
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    if (arguments.isEmpty()) {
+        PrintErr(QStringLiteral("quendrill-maze: a command is missing."));
+        PrintErr(QStringLiteral("Try 'quendrill-maze --help'."));
+        return ExitUsage;
+    }
+    const QString name = arguments.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
+        name == QLatin1String("help")) {
+        PrintOut(MainHelp().chopped(1));
+        return ExitOk;
+    }
+    if (name == QLatin1String("--version")) {
+        PrintOut(QStringLiteral("quendrill-maze " QUENDRILL_CLI_VERSION));
+        return ExitOk;
+    }
+    return Dispatch(name, arguments);
+}
+
+} // namespace
+
+std::span<const Command> CommandTable() {
+    return commands;
+}
+
+QString MainHelp() {
+    QString help = QStringLiteral(
+        "Usage: quendrill-maze COMMAND [OPTIONS]\n"
+        "\n"
+        "The command-line companion of Quendrill: it reads, searches and draws mazes with\n"
+        "the very code the window uses, so what it says is what the window will do.\n"
+        "\n"
+        "Commands:\n");
+    for (const Command& command : commands) {
+        help += CommandHelpRow(command);
+    }
+    return help +
+           QStringLiteral("\n"
+                          "'quendrill-maze COMMAND --help' describes a command.\n"
+                          "\n"
+                          "Options:\n"
+                          "  -h, --help   shows this help\n"
+                          "  --version    shows the version, the one the window's About page "
+                          "shows\n"
+                          "\n") +
+           ExitCodesHelp();
+}
+
+int RunQuendrillMaze(int argc, char** argv) {
+    // Arguments reach the commands as text: a file name that is not UTF-8 would silently become
+    // another name.
+    for (int i = 1; i < argc; ++i) {
+        if (!IsUtf8(argv[i])) {
+            PrintErr(QStringLiteral("quendrill-maze: the argument \"%1\" is not valid UTF-8; "
+                                    "file names and other arguments must be UTF-8 text")
+                         .arg(Escaped(argv[i])));
+            return FinishOutput(ExitUsage);
+        }
+    }
+    return FinishOutput(Run(argc, argv));
+}

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "cli/search_run.h"
+
+#include "state/CellValue.h"
+
+#include <deque>
+#include <utility>
+
+namespace {
+
+// A note when `cell` lies outside the part of the maze the search may enter.
+std::optional<QString> SearchWindowNote(const MainWindowState& state, QPoint cell,
+                                        const QString& role) {
+    if (cell.x() <= state.MaxColumn && cell.y() <= state.MaxRow) {
+        return std::nullopt;
+    }
+    return QStringLiteral("note: the %1 %2 lies outside the search window (columns 0..%3, rows "
+                          "0..%4); the search never moves beyond it")
+        .arg(role, CellText(cell))
+        .arg(state.MaxColumn)
+        .arg(state.MaxRow);
+}
+
+} // namespace
+
+void CliState::TakeMaze(Grid grid) {
+    TakeLoadedMaze(std::move(grid));
+    DrawMaze();
+}
+
+void CliState::Search(QPoint start, QPoint destination, bool apriori, bool loopElimination,
+                      SearchRecorder* recorder) {
+    UseApriori = apriori;
+    UseLoopElimination = loopElimination;
+    StartColumn = start.x();
+    StartRow = start.y();
+    TargetColumn = destination.x();
+    TargetRow = destination.y();
+    TargetX = TargetColumn * CellSize;
+    TargetY = TargetRow * CellSize;
+    messages.clear();
+    if (recorder) {
+        FindRoute(*recorder);
+    } else {
+        FindRoute();
+    }
+}
+
+int CliState::CellsEntered() const {
+    // A cell the file itself holds the search's mark in is blocked, never entered: only free
+    // cells count.
+    int entered = 0;
+    for (int r = 0; r < Maze.Rows(); ++r) {
+        for (int c = 0; c < Maze.Columns(); ++c) {
+            entered += Maze[c][r] == Cell::Free && SearchGrid[c][r] == Cell::Entered;
+        }
+    }
+    return entered;
+}
+
+void NoteSearchWindow(const MainWindowState& state, const RouteRequest& request) {
+    for (auto [role, cell] : {std::pair{QStringLiteral("start"), request.start},
+                              std::pair{QStringLiteral("destination"), request.destination}}) {
+        if (const std::optional<QString> note = SearchWindowNote(state, cell, role)) {
+            PrintErr(*note);
+        }
+    }
+}
+
+std::optional<int> ShortestLength(const MainWindowState& state, QPoint start, QPoint destination) {
+    const Grid& maze = state.Maze;
+    if (!maze.Contains(start.x(), start.y())) {
+        return std::nullopt;
+    }
+    if (start == destination) {
+        return 0;
+    }
+    // The same cells the search may step onto: inside the window and the maze, enterable.
+    const auto enterable = [&](int c, int r) {
+        return c >= 0 && c <= state.MaxColumn && r >= 0 && r <= state.MaxRow &&
+               maze.Contains(c, r) && Cell::Enterable(maze[c][r]);
+    };
+    Grid distance(maze.Columns(), maze.Rows()); // moves + 1; 0 is not yet reached
+    distance[start.x()][start.y()] = 1;
+    std::deque<QPoint> queue{start};
+    while (!queue.empty()) {
+        const QPoint cell = queue.front();
+        queue.pop_front();
+        for (int d = 0; d < 4; ++d) {
+            const int c = cell.x() + state.DirX[d];
+            const int r = cell.y() + state.DirY[d];
+            if (!enterable(c, r) || distance[c][r] != 0) {
+                continue;
+            }
+            distance[c][r] = distance[cell.x()][cell.y()] + 1;
+            if (QPoint(c, r) == destination) {
+                return distance[c][r] - 1;
+            }
+            queue.push_back(QPoint(c, r));
+        }
+    }
+    return std::nullopt;
+}
+
+SolveReport Solve(CliState& state, const RouteRequest& request, SearchRecorder* recorder) {
+    SolveReport report;
+    // The other setting first, the chosen one last. Elimination runs only after the search, so
+    // both runs enter the same cells.
+    for (bool eliminate : {!request.loopElimination, request.loopElimination}) {
+        state.Search(request.start, request.destination, request.apriori, eliminate,
+                     eliminate == request.loopElimination ? recorder : nullptr);
+        (eliminate ? report.lengthAfter : report.lengthBefore) = state.RouteLength;
+    }
+    report.messages = state.messages;
+    report.found = state.RouteFound;
+    report.cellsEntered = state.CellsEntered();
+    if (report.found) {
+        report.route = state.Route();
+        // Every entered cell off the route the search found was backed out of.
+        report.deadEnds = report.cellsEntered - (report.lengthBefore + 1);
+    } else {
+        // Without a route the search backed out of every cell it entered, the start included.
+        report.deadEnds = report.cellsEntered;
+    }
+    report.shortest = ShortestLength(state, request.start, request.destination);
+    return report;
+}
