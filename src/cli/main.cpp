@@ -30,6 +30,7 @@ QString MainHelp() {
                "  render FILE ...   draws the maze picture (and a route) as a PNG file\n"
                "  generate ...      writes a random perfect maze as a maze file\n"
                "  lesson FILE ...   writes a web page that replays the search step by step\n"
+               "  worksheet ...     writes printable worksheets and their answer keys as a PDF\n"
                "\n"
                "'quendrill-maze COMMAND --help' describes a command.\n"
                "\n"
@@ -105,6 +106,9 @@ int main(int argc, char** argv) {
                          .arg(EscapedBytes(argv[i])));
             return FinishOutput(ExitUsage);
         }
+    }
+    if (argc > 1 && qstrcmp(argv[1], "worksheet") == 0) {
+        return FinishOutput(RunWorksheet(argc, argv)); // it makes its own, graphical, application
     }
     return FinishOutput(Run(argc, argv));
 }
