@@ -44,12 +44,12 @@ const WorksheetTexts& EnglishWorksheetTexts() {
         .nameLine = QStringLiteral("Name: ______________________________     Date: ______________"),
         .rulesMoves = QStringLiteral(
             "The search starts on S and steps one cell at a time left, up, right or down, never "
-            "onto a wall or onto a cell it has entered before."),
+            "onto a wall or onto a cell it has entered before"),
         .rulesApriori = QStringLiteral(
-            " From each cell it first tries the neighbour nearest to D (as the crow flies); of two "
-            "equally near, it tries down before right, right before up, and up before left."),
+            "; from each cell it first tries the neighbour nearest to D (as the crow flies), and "
+            "of two equally near it tries down before right, right before up, and up before left."),
         .rulesFixed = QStringLiteral(
-            " From each cell it tries the neighbours in the order left, up, right, down."),
+            "; from each cell it tries the neighbours in the order left, up, right, down."),
         .rulesBackOut = QStringLiteral(
             " When no neighbour is left to try, the cell is a dead end: the search backs out of it "
             "to the cell it came from and tries that cell's next neighbour."),
