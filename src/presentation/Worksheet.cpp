@@ -15,10 +15,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSet>
 
 #include <algorithm>
-#include <cmath>
 
 SearchAnswers ReadAnswers(const std::vector<SearchEvent>& events) {
     SearchAnswers answers;
@@ -208,14 +206,14 @@ QStringList SheetPainter::Tasks(const WorksheetSheet& sheet) const {
 QStringList SheetPainter::Answers(const WorksheetSheet& sheet) const {
     const QString entered = texts_.keyEntered.arg(sheet.answers.visits.size()) + QLatin1Char(' ') +
                             texts_.keyDeadEnds.arg(sheet.deadEnds);
-    QString lengths = texts_.keyNoRoute;
+    QString lengths;
     if (sheet.found) {
-        lengths = sheet.loopElimination
-                      ? texts_.keyLengths.arg(sheet.lengthBefore).arg(sheet.lengthAfter)
-                      : texts_.keyLength.arg(sheet.lengthBefore);
+        lengths = (sheet.loopElimination
+                       ? texts_.keyLengths.arg(sheet.lengthBefore).arg(sheet.lengthAfter)
+                       : texts_.keyLength.arg(sheet.lengthBefore)) +
+                  QLatin1Char(' ');
     }
-    lengths += QLatin1Char(' ') +
-               (sheet.shortest ? texts_.keyShortest.arg(*sheet.shortest) : texts_.keyNoShortest);
+    lengths += sheet.shortest ? texts_.keyShortest.arg(*sheet.shortest) : texts_.keyNoShortest;
     return {entered, sheet.found ? texts_.keyRoute : texts_.keyNoRoute, lengths,
             sheet.answers.firstBackOutStack.isEmpty() ? texts_.keyNoBackOut : texts_.keyStack};
 }
