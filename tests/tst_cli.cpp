@@ -1340,7 +1340,7 @@ private slots:
 
 private:
     static constexpr const char* GeneratedSeed2024Sha256 =
-        "2685ab7504dbebf5733294d93f55e1f9186ba696bb6a81058a6c83f78ee1004b";
+        "4fd77a2481d943aed226c6908113be23999978ecd7c449cded6db7235380a5c7";
 };
 
 QTEST_MAIN(CliTest)

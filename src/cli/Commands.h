@@ -39,6 +39,7 @@ int RunTrace(const QStringList& arguments);
 int RunRender(const QStringList& arguments);
 int RunGenerate(const QStringList& arguments);
 int RunLesson(const QStringList& arguments);
+int RunWorksheet(int argc, char** argv); // all of main's arguments: it needs a QGuiApplication
 
 // What solve and trace share: the arguments (FILE --from C,R --to C,R [--no-apriori]
 // [--no-loop-elimination] [--format text|json]) read and checked, `help` printed for --help,

@@ -9,6 +9,7 @@
 #include <QPoint>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 quint64 SeededRandom::Next() {
@@ -27,6 +28,55 @@ quint64 SeededRandom::Below(quint64 bound) {
     } while (value > limit);
     return value % bound;
 }
+
+namespace {
+
+// The number of open neighbours of a cell.
+int OpenNeighbours(const Grid& maze, QPoint cell) {
+    static constexpr int DirX[4] = {-1, 0, 1, 0};
+    static constexpr int DirY[4] = {0, -1, 0, 1};
+    int open = 0;
+    for (int d = 0; d < 4; ++d) {
+        const int c = cell.x() + DirX[d];
+        const int r = cell.y() + DirY[d];
+        open += maze.Contains(c, r) && maze[c][r] == Cell::Free;
+    }
+    return open;
+}
+
+// An even side leaves its last line outside the lattice of even coordinates. Its cells are opened,
+// in random order, wherever one touches exactly one open cell: each grows the tree by a leaf, so
+// the maze stays perfect and reaches its last row and column.
+void OpenLastLines(Grid& maze, SeededRandom& random) {
+    const int columns = maze.Columns();
+    const int rows = maze.Rows();
+    std::vector<QPoint> cells;
+    if (rows % 2 == 0) {
+        for (int c = 0; c < columns; ++c) {
+            cells.emplace_back(c, rows - 1);
+        }
+    }
+    if (columns % 2 == 0) {
+        for (int r = 0; r < rows - (rows % 2 == 0); ++r) {
+            cells.emplace_back(columns - 1, r);
+        }
+    }
+    for (std::size_t i = cells.size(); i > 1; --i) {
+        std::swap(cells[i - 1], cells[random.Below(i)]);
+    }
+    bool opened = true;
+    while (opened) {
+        opened = false;
+        for (QPoint cell : cells) {
+            if (maze[cell.x()][cell.y()] == Cell::Wall && OpenNeighbours(maze, cell) == 1) {
+                maze[cell.x()][cell.y()] = Cell::Free;
+                opened = true;
+            }
+        }
+    }
+}
+
+} // namespace
 
 Grid GenerateMaze(int columns, int rows, quint64 seed) {
     Grid maze(columns, rows);
@@ -60,5 +110,6 @@ Grid GenerateMaze(int columns, int rows, quint64 seed) {
         maze[next.x()][next.y()] = Cell::Free;
         stack.push_back(next);
     }
+    OpenLastLines(maze, random);
     return maze;
 }

@@ -28,5 +28,6 @@ inline constexpr int MaxGeneratedSide = 4096;
 // A perfect maze (exactly one way between any two free cells) of columns x rows cells, walls 1
 // and free cells 0, made by the recursive backtracker with an explicit stack. Free cells lie at
 // even columns and rows, joined through the wall cell between two of them; when a side has an
-// even length its last line stays wall.
+// even length its last line holds short dead ends off the cells next to it, so that the maze
+// reaches every row and column.
 Grid GenerateMaze(int columns, int rows, quint64 seed);

@@ -1,0 +1,479 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "presentation/Worksheet.h"
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+#include "cli/MazeGenerator.h"
+#include "maze/FileWriter.h"
+#include "maze/MazeFile.h"
+#include "state/CellValue.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <exception>
+#include <optional>
+#include <random>
+#include <utility>
+
+namespace {
+
+const QString Command = QStringLiteral("worksheet");
+
+// What the real search must do on a generated sheet's maze: cells entered (the start included),
+// dead ends backed out of, and the route's moves before loop elimination. A route is always found.
+// Harder mazes get a few walls knocked through, so that loops appear for loop elimination to cut.
+struct Band {
+    QString name;
+    int minEntered, maxEntered;
+    int minDeadEnds, maxDeadEnds;
+    int minLength, maxLength;
+    int loops;
+};
+const Band Bands[] = {
+    {QStringLiteral("easy"), 8, 25, 1, 8, 6, 15, 0},
+    {QStringLiteral("medium"), 26, 50, 6, 20, 14, 30, 2},
+    {QStringLiteral("hard"), 51, 100, 20, 60, 25, 70, 4},
+};
+
+QString WorksheetHelp() {
+    return QStringLiteral(
+               "Usage: quendrill-maze worksheet FILE... --from C,R --to C,R [OPTIONS] -o "
+               "SHEETS.pdf\n"
+               "       quendrill-maze worksheet --generate N [--columns C] [--rows R] [--seed S]\n"
+               "                                [--difficulty easy|medium|hard] [OPTIONS] -o "
+               "SHEETS.pdf\n"
+               "\n"
+               "Writes printable worksheets as a PDF: for each maze a page on which a student "
+               "works\n"
+               "the window's route search by hand (numbers the first cells it enters, crosses out\n"
+               "the dead ends, draws the route, counts its moves and fills in the stack at the\n"
+               "first back-out), and an answer key for each, made by the window's own search. The\n"
+               "keys follow all the students' pages, or go to their own file with --key. A sheet\n"
+               "shows the part of the maze the search may enter (columns 0..20, rows 0..13).\n"
+               "\n"
+               "With --generate, N different perfect mazes are made, each with a start and a\n"
+               "destination for which the search's work falls in the difficulty band:\n"
+               "  easy     8..25 cells entered, 1..8 dead ends, a route of 6..15 moves\n"
+               "  medium   26..50 cells entered, 6..20 dead ends, a route of 14..30 moves\n"
+               "  hard     51..100 cells entered, 20..60 dead ends, a route of 25..70 moves\n"
+               "(cells entered count the start; moves are before loop elimination). A medium maze\n"
+               "has 2 walls knocked through and a hard one 4, so that it has loops to cut. Each\n"
+               "maze is also written beside the PDF as SHEETS-01.txt, SHEETS-02.txt, ... for the\n"
+               "window's File > Open.\n"
+               "\n"
+               "Options:\n"
+               "  --from C,R, --to C,R     the start and destination in every FILE (COLUMN,ROW,\n"
+               "                           from 0): free cells inside the search window\n"
+               "  --generate N             makes N mazes, 1..99\n"
+               "  --columns C              their columns, 3..21 (default 21)\n"
+               "  --rows R                 their rows, 3..14 (default 14)\n"
+               "  --seed S                 a whole number from 0 to 18446744073709551615; without\n"
+               "                           it a seed is drawn and printed, so the set can be made\n"
+               "                           again\n"
+               "  --difficulty D           easy, medium or hard (default medium)\n"
+               "  --no-apriori             the search tries left, up, right, down in turn\n"
+               "  --no-loop-elimination    the route is kept as found, loops included\n"
+               "  --paper P                a4 or letter (default a4)\n"
+               "  --key KEY.pdf            writes the answer keys to KEY.pdf instead\n"
+               "  -o, --output SHEETS.pdf  the PDF to write\n"
+               "  -h, --help               shows this help\n"
+               "\n") +
+           ExitCodesHelp() +
+           QStringLiteral("For worksheet, 1 also means that no set of mazes in the band could be "
+                          "made.\n");
+}
+
+struct Request {
+    QString output;
+    QString keyOutput;
+    Paper paper = Paper::A4;
+    bool apriori = true;
+    bool loopElimination = true;
+    QStringList files;
+    int generate = 0; // 0: the files are the mazes
+    int columns = 0;
+    int rows = 0;
+    quint64 seed = 0;
+    const Band* band = nullptr;
+};
+
+void AddOptions(QCommandLineParser& parser) {
+    AddRouteOptions(parser);
+    for (const char* name : {"generate", "columns", "rows", "seed", "difficulty", "paper", "key"}) {
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("VALUE")));
+    }
+    parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
+                                        QStringLiteral("FILE")));
+}
+
+// A whole number from `low` to `high` given for option `name`, or `fallback` when not given.
+std::optional<int> Number(const QCommandLineParser& parser, const QString& name, int low, int high,
+                          int fallback) {
+    if (!parser.isSet(name)) {
+        return fallback;
+    }
+    bool ok = false;
+    const int value = LastValue(parser, name).toInt(&ok);
+    return ok && value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
+}
+
+// Reads --generate's options into `request`; the usage error's reason, or nothing.
+std::optional<QString> ReadGenerateOptions(const QCommandLineParser& parser, Request& request,
+                                           int maxColumns, int maxRows) {
+    const std::optional<int> count = Number(parser, QStringLiteral("generate"), 1, 99, 0);
+    const std::optional<int> columns =
+        Number(parser, QStringLiteral("columns"), 3, maxColumns, maxColumns);
+    const std::optional<int> rows = Number(parser, QStringLiteral("rows"), 3, maxRows, maxRows);
+    if (!count) {
+        return QStringLiteral("--generate must be a whole number from 1 to 99");
+    }
+    if (!columns || !rows) {
+        return QStringLiteral("--columns must be from 3 to %1 and --rows from 3 to %2 (the search "
+                              "window)")
+            .arg(maxColumns)
+            .arg(maxRows);
+    }
+    request.generate = *count;
+    request.columns = *columns;
+    request.rows = *rows;
+    const QString difficulty = parser.isSet(QStringLiteral("difficulty"))
+                                   ? LastValue(parser, QStringLiteral("difficulty"))
+                                   : QStringLiteral("medium");
+    for (const Band& band : Bands) {
+        if (band.name == difficulty) {
+            request.band = &band;
+        }
+    }
+    if (!request.band) {
+        return QStringLiteral("--difficulty must be easy, medium or hard, not \"%1\"")
+            .arg(difficulty);
+    }
+    if (parser.isSet(QStringLiteral("seed"))) {
+        const QString text = LastValue(parser, QStringLiteral("seed"));
+        bool ok = false;
+        request.seed = text.toULongLong(&ok);
+        if (!ok || text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
+            return QStringLiteral("--seed \"%1\" is not a whole number from 0 to "
+                                  "18446744073709551615")
+                .arg(text);
+        }
+    } else {
+        std::random_device device;
+        request.seed = (quint64(device()) << 32) ^ quint64(device());
+    }
+    return std::nullopt;
+}
+
+// Checks which options go together and reads the rest; the usage error's reason, or nothing.
+std::optional<QString> ReadRequest(const QCommandLineParser& parser, Request& request,
+                                   int maxColumns, int maxRows) {
+    request.output = LastValue(parser, QStringLiteral("output"));
+    request.keyOutput = LastValue(parser, QStringLiteral("key"));
+    request.files = parser.positionalArguments();
+    request.apriori = !parser.isSet(QStringLiteral("no-apriori"));
+    request.loopElimination = !parser.isSet(QStringLiteral("no-loop-elimination"));
+    if (request.output.isEmpty()) {
+        return QStringLiteral("-o SHEETS.pdf is needed");
+    }
+    const QString paper = parser.isSet(QStringLiteral("paper"))
+                              ? LastValue(parser, QStringLiteral("paper"))
+                              : QStringLiteral("a4");
+    if (paper != QLatin1String("a4") && paper != QLatin1String("letter")) {
+        return QStringLiteral("--paper must be a4 or letter, not \"%1\"").arg(paper);
+    }
+    request.paper = paper == QLatin1String("letter") ? Paper::Letter : Paper::A4;
+    const bool generating = parser.isSet(QStringLiteral("generate"));
+    if (generating == !request.files.isEmpty()) {
+        return generating ? QStringLiteral("give maze files or --generate, not both")
+                          : QStringLiteral("give maze files, or --generate N");
+    }
+    if (!generating) {
+        for (const char* name : {"columns", "rows", "seed", "difficulty"}) {
+            if (parser.isSet(QString::fromLatin1(name))) {
+                return QStringLiteral("--%1 goes with --generate").arg(QString::fromLatin1(name));
+            }
+        }
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("from")) || parser.isSet(QStringLiteral("to"))) {
+        return QStringLiteral("--generate chooses the start and destination; leave out --from "
+                              "and --to");
+    }
+    return ReadGenerateOptions(parser, request, maxColumns, maxRows);
+}
+
+// The part of `maze` the search may enter: the search window's columns and rows.
+Grid SearchedPart(const Grid& maze, const MainWindowState& state) {
+    const int columns = std::min(maze.Columns(), state.MaxColumn + 1);
+    const int rows = std::min(maze.Rows(), state.MaxRow + 1);
+    Grid part(columns, rows);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            part[c][r] = maze[c][r];
+        }
+    }
+    return part;
+}
+
+// The one search a sheet's answers come from, run as `solve` runs it, with the recorder watching.
+WorksheetSheet SolveSheet(CliState& state, const QString& name, QPoint start, QPoint destination,
+                          const Request& request) {
+    SearchRecorder recorder(state);
+    const SolveReport report =
+        Solve(state, start, destination, request.apriori, request.loopElimination, &recorder);
+    WorksheetSheet sheet;
+    sheet.name = name;
+    sheet.maze = SearchedPart(state.Maze, state);
+    sheet.start = start;
+    sheet.destination = destination;
+    sheet.apriori = request.apriori;
+    sheet.loopElimination = request.loopElimination;
+    sheet.answers = ReadAnswers(recorder.events);
+    sheet.found = report.found;
+    sheet.route = report.route;
+    sheet.lengthBefore = report.lengthBefore;
+    sheet.lengthAfter = report.lengthAfter;
+    sheet.deadEnds = report.deadEnds;
+    sheet.shortest = report.shortest;
+    return sheet;
+}
+
+bool InBand(const SolveReport& report, const Band& band) {
+    return report.found && report.cellsEntered >= band.minEntered &&
+           report.cellsEntered <= band.maxEntered && report.deadEnds >= band.minDeadEnds &&
+           report.deadEnds <= band.maxDeadEnds && report.lengthBefore >= band.minLength &&
+           report.lengthBefore <= band.maxLength;
+}
+
+// Opens `count` walls that each part two free cells in line, each making a loop.
+void OpenLoops(Grid& maze, int count, SeededRandom& random) {
+    const auto isFree = [&](int c, int r) {
+        return maze.Contains(c, r) && maze[c][r] == Cell::Free;
+    };
+    QList<QPoint> walls;
+    for (int r = 0; r < maze.Rows(); ++r) {
+        for (int c = 0; c < maze.Columns(); ++c) {
+            if (maze[c][r] == Cell::Wall && ((isFree(c - 1, r) && isFree(c + 1, r)) ||
+                                             (isFree(c, r - 1) && isFree(c, r + 1)))) {
+                walls.append(QPoint(c, r));
+            }
+        }
+    }
+    for (int i = 0; i < count && !walls.isEmpty(); ++i) {
+        const QPoint wall = walls.takeAt(qsizetype(random.Below(quint64(walls.size()))));
+        maze[wall.x()][wall.y()] = Cell::Free;
+    }
+}
+
+// A start and destination on the maze in `state` whose search falls in the band, tried at random.
+std::optional<std::pair<QPoint, QPoint>> PickEnds(CliState& state, const Request& request,
+                                                  SeededRandom& random) {
+    constexpr int Tries = 400;
+    QList<QPoint> free;
+    for (int r = 0; r < state.Maze.Rows(); ++r) {
+        for (int c = 0; c < state.Maze.Columns(); ++c) {
+            if (state.Maze[c][r] == Cell::Free) {
+                free.append(QPoint(c, r));
+            }
+        }
+    }
+    for (int i = 0; i < Tries && free.size() > 1; ++i) {
+        const QPoint start = free[qsizetype(random.Below(quint64(free.size())))];
+        const QPoint destination = free[qsizetype(random.Below(quint64(free.size())))];
+        if (start != destination &&
+            InBand(Solve(state, start, destination, request.apriori, request.loopElimination),
+                   *request.band)) {
+            return std::pair{start, destination};
+        }
+    }
+    return std::nullopt;
+}
+
+QString GeneratedName(const Request& request, int number) {
+    QString base = request.output;
+    if (base.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        base.chop(4);
+    }
+    return QStringLiteral("%1-%2.txt").arg(base).arg(number, 2, 10, QLatin1Char('0'));
+}
+
+// N different mazes in the band; nothing when they cannot be made (reported, with `exitCode`
+// set). Their maze files are written, beside the PDF, once all are made.
+std::optional<QList<WorksheetSheet>> GenerateSheets(const Request& request, int& exitCode) {
+    constexpr int TriesPerMaze = 50;
+    SeededRandom random(request.seed);
+    QList<WorksheetSheet> sheets;
+    QList<QByteArray> files;
+    for (int attempt = 0;
+         sheets.size() < request.generate && attempt < request.generate * TriesPerMaze; ++attempt) {
+        Grid maze = GenerateMaze(request.columns, request.rows, random.Next());
+        OpenLoops(maze, request.band->loops, random);
+        const QByteArray bytes = MazeFile::Write(maze);
+        CliState state;
+        state.TakeMaze(std::move(maze));
+        const auto ends = files.contains(bytes) ? std::nullopt : PickEnds(state, request, random);
+        if (ends) {
+            files.append(bytes);
+            const QString name = QFileInfo(GeneratedName(request, int(files.size()))).fileName();
+            sheets.append(SolveSheet(state, name, ends->first, ends->second, request));
+        }
+    }
+    if (sheets.size() < request.generate) {
+        PrintErr(QStringLiteral("quendrill-maze worksheet: could not make %1 different %2 x %3 "
+                                "mazes in the %4 band; try another size or difficulty")
+                     .arg(request.generate)
+                     .arg(request.columns)
+                     .arg(request.rows)
+                     .arg(request.band->name));
+        exitCode = ExitProblem;
+        return std::nullopt;
+    }
+    PrintOut(QStringLiteral("seed %1").arg(request.seed));
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = GeneratedName(request, i + 1);
+        if (const QString failure = WriteWholeFile(path, files[i]); !failure.isEmpty()) {
+            PrintErr(QStringLiteral("%1: %2").arg(path, failure));
+            exitCode = ExitProblem;
+            return std::nullopt;
+        }
+    }
+    return sheets;
+}
+
+// The given maze files, each loaded as the window loads it and searched from --from to --to.
+std::optional<QList<WorksheetSheet>> GivenSheets(const QCommandLineParser& parser,
+                                                 const Request& request, int& exitCode) {
+    QList<WorksheetSheet> sheets;
+    for (const QString& path : request.files) {
+        std::optional<RouteRequest> route = ReadRouteRequest(parser, Command, path, true, exitCode);
+        if (!route) {
+            return std::nullopt;
+        }
+        CliState state;
+        state.TakeMaze(std::move(route->maze.file.grid));
+        for (QPoint cell : {route->start, route->destination}) {
+            if (cell.x() > state.MaxColumn || cell.y() > state.MaxRow) {
+                exitCode = UsageError(Command, QStringLiteral("%1,%2 lies outside the search "
+                                                              "window (columns 0..%3, rows 0..%4)")
+                                                   .arg(cell.x())
+                                                   .arg(cell.y())
+                                                   .arg(state.MaxColumn)
+                                                   .arg(state.MaxRow));
+                return std::nullopt;
+            }
+        }
+        sheets.append(SolveSheet(state, QFileInfo(path).fileName(), route->start,
+                                 route->destination, request));
+    }
+    return sheets;
+}
+
+void ReportSheets(const QList<WorksheetSheet>& sheets) {
+    for (int i = 0; i < sheets.size(); ++i) {
+        const WorksheetSheet& sheet = sheets[i];
+        PrintOut(QStringLiteral("sheet %1: %2 from %3,%4 to %5,%6: %7 cells entered, %8 dead "
+                                "ends, route %9")
+                     .arg(i + 1)
+                     .arg(sheet.name)
+                     .arg(sheet.start.x())
+                     .arg(sheet.start.y())
+                     .arg(sheet.destination.x())
+                     .arg(sheet.destination.y())
+                     .arg(sheet.answers.visits.size())
+                     .arg(sheet.deadEnds)
+                     .arg(sheet.found ? QStringLiteral("%1 moves")
+                                            .arg(sheet.loopElimination ? sheet.lengthAfter
+                                                                       : sheet.lengthBefore)
+                                      : QStringLiteral("none")));
+    }
+}
+
+// Writes the PDF (and the keys' PDF) through the one file-writing function; the exit code.
+int WritePdfs(const QList<WorksheetSheet>& sheets, const Request& request) {
+    const bool ownKey = !request.keyOutput.isEmpty();
+    QList<std::pair<QString, QByteArray>> files{
+        {request.output, WorksheetPdf(sheets, request.paper, true, !ownKey)}};
+    if (ownKey) {
+        files.append({request.keyOutput, WorksheetPdf(sheets, request.paper, false, true)});
+    }
+    for (const auto& [path, bytes] : files) {
+        const QString failure = bytes.isEmpty() ? QStringLiteral("the PDF could not be made")
+                                                : WriteWholeFile(path, bytes);
+        if (!failure.isEmpty()) {
+            PrintErr(QStringLiteral("%1: %2").arg(path, failure));
+            return ExitProblem;
+        }
+        PrintOut(QStringLiteral("%1: %2 pages written")
+                     .arg(path)
+                     .arg(ownKey ? sheets.size() : 2 * sheets.size()));
+    }
+    return ExitOk;
+}
+
+int Worksheet(const QStringList& arguments) {
+    QCommandLineParser parser;
+    AddOptions(parser);
+    if (!ParseArguments(parser, Command, arguments)) {
+        return ExitUsage;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        PrintOut(WorksheetHelp().chopped(1));
+        return ExitOk;
+    }
+    Request request;
+    {
+        const CliState window;
+        if (const std::optional<QString> reason =
+                ReadRequest(parser, request, window.MaxColumn + 1, window.MaxRow + 1)) {
+            return UsageError(Command, *reason);
+        }
+    }
+    int exitCode = ExitOk;
+    const std::optional<QList<WorksheetSheet>> sheets =
+        request.generate > 0 ? GenerateSheets(request, exitCode)
+                             : GivenSheets(parser, request, exitCode);
+    if (!sheets) {
+        return exitCode;
+    }
+    ReportSheets(*sheets);
+    return WritePdfs(*sheets, request);
+}
+
+// Qt's start-up warns on stderr when XDG_RUNTIME_DIR is unset (as under cron or sudo), though a
+// command that shows no window never needs that folder; every other message passes on.
+QtMessageHandler qtHandler = nullptr;
+void QuietStartUp(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
+        qtHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+int RunWorksheet(int argc, char** argv) {
+    // Text on a page needs the fonts of a GUI application; no window is ever shown, so the
+    // off-screen platform serves on every machine, with or without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt would take options such as -platform out of the arguments: it sees only the name.
+    static int qtArgc = 1;
+    qtHandler = qInstallMessageHandler(QuietStartUp);
+    QGuiApplication application(qtArgc, argv);
+    qInstallMessageHandler(qtHandler);
+    QCoreApplication::setApplicationName(QStringLiteral("quendrill-maze"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUENDRILL_CLI_VERSION));
+    QStringList arguments;
+    for (int i = 2; i < argc; ++i) {
+        arguments.append(QString::fromUtf8(argv[i]));
+    }
+    try {
+        return Worksheet(arguments);
+    } catch (const std::exception& error) {
+        PrintErr(
+            QStringLiteral("quendrill-maze worksheet: %1").arg(QString::fromUtf8(error.what())));
+        return ExitProblem;
+    }
+}

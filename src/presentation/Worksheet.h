@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "search/SearchRecorder.h"
+#include "state/Grid.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// Printable worksheets: for each maze a page on which a student works the route search by hand,
+// and an answer key drawn by the same code from what the real search did.
+
+// What one search did, as a key shows it; read from the search's recorded events.
+struct SearchAnswers {
+    QList<QPoint> visits;    // the cells in the order the search entered them, the start first
+    QList<QPoint> backedOut; // the cells the search backed out of
+    QList<QPoint> firstBackOutStack; // the route entries, bottom first, as the first back-out
+                                     // starts; empty when the search never backs out
+};
+SearchAnswers ReadAnswers(const std::vector<SearchEvent>& events);
+
+// One sheet: the maze as far as the search may enter it, and the search's answers.
+struct WorksheetSheet {
+    QString name; // the maze file's name, shown on the key
+    Grid maze;
+    QPoint start;
+    QPoint destination;
+    bool apriori = true;
+    bool loopElimination = true;
+    SearchAnswers answers;
+    bool found = false;
+    QList<QPoint> route; // the route the search settles on (after loop elimination when on)
+    int lengthBefore = 0;
+    int lengthAfter = 0;
+    int deadEnds = 0;
+    std::optional<int> shortest; // the fewest moves possible, by breadth-first search
+};
+
+// Every text the sheets show. A translation is one more of these tables.
+struct WorksheetTexts {
+    QString documentTitle; // the PDF's title
+    QString title;         // %1: the sheet's number
+    QString keyTitle;      // %1: the sheet's number, %2: the maze file's name
+    QString nameLine;      // the student's name and the date
+    QString rulesMoves;    // how the search moves
+    QString rulesApriori;  // the order of directions, nearest first
+    QString rulesFixed;    // the fixed order of directions
+    QString rulesBackOut;  // backing out of a dead end
+    QString rulesLoops;    // loop elimination, when on
+    QString tasksHeading;
+    QString answersHeading;
+    QString itemLabel;     // %1: a task's number
+    QString keyFirstLabel; // the key's first answer serves the first two tasks
+    QString taskNumbers;   // %1: how many numbers to write
+    QString taskCross;
+    QString taskRoute;
+    QString taskRouteNone; // the same task, fair to a search that may not reach D
+    QString taskLengths;   // with loop elimination
+    QString taskLength;    // without it
+    QString taskStack;
+    QString stackBox;        // %1, %2: a cell's column and row in the stack table
+    QString keyEntered;      // %1: cells entered
+    QString keyDeadEnds;     // %1: dead ends
+    QString keyRoute;        // the route is drawn
+    QString keyNoRoute;      // the search does not reach D
+    QString keyLengths;      // %1 before, %2 after loop elimination
+    QString keyLength;       // %1: the route's length, without loop elimination
+    QString keyShortest;     // %1: the fewest moves possible
+    QString keyNoShortest;   // no route at all exists
+    QString keyStack;        // the stack at the first back-out
+    QString keyNoBackOut;    // the search never backs out
+    QString startMark;       // "S"
+    QString destinationMark; // "D"
+};
+const WorksheetTexts& EnglishWorksheetTexts();
+
+enum class Paper { A4, Letter };
+
+// A PDF of one page per sheet: the students' pages if `students`, then the answer keys if `keys`.
+// Its bytes; empty when Qt could not make it.
+QByteArray WorksheetPdf(const QList<WorksheetSheet>& sheets, Paper paper, bool students, bool keys,
+                        const WorksheetTexts& texts = EnglishWorksheetTexts());

@@ -1,0 +1,537 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
+// quendrill-maze worksheet, run as a process and read back as a teacher's printer would see it,
+// through poppler-utils: the key against `solve` and `trace` on the same maze, the student's
+// page free of answers, generated sets against their bands, the pages inside the printable area.
+
+#include "support/CliProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace {
+
+const QString LessonMaze = QStringLiteral(QUENDRILL_TEST_DATA "/lesson/lesson_maze.txt");
+
+// A maze whose destination (5,1) is walled off: the search backs out of everything.
+const QByteArray ClosedMaze = "7,3,\n"
+                              "0,0,0,1,0,0,0,\n"
+                              "0,1,0,1,0,0,0,\n"
+                              "0,0,0,1,0,0,0,\n";
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A poppler tool's standard output; empty when it failed.
+QByteArray Tool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+QString PageText(const QString& pdf, int page) {
+    const QString p = QString::number(page);
+    return QString::fromUtf8(
+        Tool(QStringLiteral("pdftotext"), {"-f", p, "-l", p, pdf, QStringLiteral("-")}));
+}
+
+struct Word {
+    QRectF box; // in points
+    QString text;
+};
+
+// The words of one page with their boxes (pdftotext -bbox), and the page's size in points.
+QList<Word> PageWords(const QString& pdf, int page, QSizeF* size = nullptr) {
+    const QString p = QString::number(page);
+    const QString html = QString::fromUtf8(
+        Tool(QStringLiteral("pdftotext"), {"-bbox", "-f", p, "-l", p, pdf, QStringLiteral("-")}));
+    const QRegularExpression pageSize(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    if (const auto m = pageSize.match(html); m.hasMatch() && size) {
+        *size = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<Word> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.append({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                      m.captured(5)});
+    }
+    return words;
+}
+
+bool IsNumber(const QString& text) {
+    bool ok = false;
+    text.toInt(&ok);
+    return ok;
+}
+
+// Where the maze lies on a page, found from its column and row numbers: the top-left corner of
+// cell (0, 0) and the cells' side, in points.
+struct MazeOnPage {
+    QPointF origin;
+    double cell = 0;
+    int columns = 0;
+    int rows = 0;
+    bool Valid() const { return cell > 0; }
+    // The cell under `point`, or (-1, -1) outside the maze.
+    QPoint CellAt(QPointF point) const {
+        const int c = int(std::floor((point.x() - origin.x()) / cell));
+        const int r = int(std::floor((point.y() - origin.y()) / cell));
+        return c >= 0 && r >= 0 && c < columns && r < rows ? QPoint(c, r) : QPoint(-1, -1);
+    }
+    QPointF Centre(QPoint c) const {
+        return origin + QPointF((c.x() + 0.5) * cell, (c.y() + 0.5) * cell);
+    }
+};
+
+MazeOnPage FindMaze(const QList<Word>& words, int columns, int rows) {
+    MazeOnPage maze;
+    // The column numbers: one line of numbers reading 0 .. columns - 1 from left to right.
+    QMap<int, QList<Word>> lines;
+    for (const Word& w : words) {
+        if (IsNumber(w.text)) {
+            lines[qRound(w.box.top() * 2)].append(w);
+        }
+    }
+    for (QList<Word> line : lines) {
+        std::sort(line.begin(), line.end(),
+                  [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); });
+        QStringList texts;
+        for (const Word& w : line) {
+            texts.append(w.text);
+        }
+        QStringList wanted;
+        for (int c = 0; c < columns; ++c) {
+            wanted.append(QString::number(c));
+        }
+        if (texts == wanted) {
+            maze.cell =
+                (line.last().box.center().x() - line.first().box.center().x()) / (columns - 1);
+            maze.origin = QPointF(line.first().box.center().x() - maze.cell / 2,
+                                  line.first().box.center().y() + maze.cell / 2);
+        }
+    }
+    maze.columns = columns;
+    maze.rows = rows;
+    return maze;
+}
+
+// The numbers written in the maze's cells, by cell.
+QHash<QPoint, QString> NumbersInCells(const QList<Word>& words, const MazeOnPage& maze) {
+    QHash<QPoint, QString> numbers;
+    for (const Word& w : words) {
+        const QPoint cell = maze.CellAt(w.box.center());
+        if (IsNumber(w.text) && cell.x() >= 0) {
+            numbers.insert(cell, w.text);
+        }
+    }
+    return numbers;
+}
+
+QJsonObject Json(const QString& text) {
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+QPoint CellOf(const QJsonValue& value) {
+    return QPoint(value.toArray().at(0).toInt(), value.toArray().at(1).toInt());
+}
+
+// What `trace` shows: the cells in the order entered, and the route entries as the first
+// back-out starts.
+struct Traced {
+    QList<QPoint> entered;
+    QList<QPoint> stack;
+};
+Traced ReadTrace(const QString& out) {
+    Traced traced;
+    QList<QPoint> route;
+    bool backedOut = false;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QJsonObject event = Json(line);
+        const QString kind = event.value(QStringLiteral("event")).toString();
+        const int index = event.value(QStringLiteral("index")).toInt();
+        if (kind == QLatin1String("enter")) {
+            traced.entered.append(CellOf(event.value(QStringLiteral("cell"))));
+            route.resize(index);
+            route.append(traced.entered.last());
+        } else if (kind == QLatin1String("backOut") && !backedOut) {
+            backedOut = true;
+            traced.stack = route;
+        }
+    }
+    return traced;
+}
+
+// The stack table's cells on a key page, in reading order.
+QList<QPoint> StackOnPage(QList<Word> words) {
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        return qRound(a.box.top()) != qRound(b.box.top()) ? a.box.top() < b.box.top()
+                                                          : a.box.left() < b.box.left();
+    });
+    const QRegularExpression pair(QStringLiteral("^\\((\\d+),(\\d+)\\)$"));
+    QList<QPoint> stack;
+    for (const Word& w : words) {
+        if (const auto m = pair.match(w.text); m.hasMatch()) {
+            stack.append(QPoint(m.captured(1).toInt(), m.captured(2).toInt()));
+        }
+    }
+    return stack;
+}
+
+// A page as a grayscale picture at `dpi`.
+QImage PageImage(const QString& pdf, int page, int dpi, const QString& stem) {
+    const QString p = QString::number(page);
+    Tool(QStringLiteral("pdftoppm"),
+         {"-gray", "-png", "-r", QString::number(dpi), "-f", p, "-l", p, "-singlefile", pdf, stem});
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// A set of bands as the README gives them: cells entered, dead ends, route before loop elimination.
+struct Band {
+    int minEntered, maxEntered, minDeadEnds, maxDeadEnds, minLength, maxLength;
+};
+const QMap<QString, Band> Bands{{QStringLiteral("easy"), {8, 25, 1, 8, 6, 15}},
+                                {QStringLiteral("medium"), {26, 50, 6, 20, 14, 30}},
+                                {QStringLiteral("hard"), {51, 100, 20, 60, 25, 70}}};
+
+} // namespace
+
+class WorksheetTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    QString WriteFile(const QString& name, const QByteArray& bytes) const {
+        QFile file(Path(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? Path(name)
+                                                                                    : QString();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    // The key holds what solve and trace report for the same search; the student's page holds
+    // the same maze and none of it.
+    void theKeyAgreesWithSolveAndTrace_data() {
+        QTest::addColumn<QString>("maze");
+        QTest::addColumn<QStringList>("options");
+        const QStringList lesson{"--from", "1,1", "--to", "13,9"};
+        QTest::newRow("nearest first, loops cut") << LessonMaze << lesson;
+        QTest::newRow("fixed order") << LessonMaze << lesson + QStringList{"--no-apriori"};
+        QTest::newRow("loops kept") << LessonMaze << lesson + QStringList{"--no-loop-elimination"};
+        QTest::newRow("no route") << WriteFile(QStringLiteral("closed.txt"), ClosedMaze)
+                                  << QStringList{"--from", "0,0", "--to", "5,1"};
+    }
+
+    void theKeyAgreesWithSolveAndTrace() {
+        QFETCH(QString, maze);
+        QFETCH(QStringList, options);
+        const QString pdf = Path(QStringLiteral("agree.pdf"));
+        const CliRun run =
+            RunCli(QStringList{"worksheet", maze} + options + QStringList{"-o", pdf});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+        const QJsonObject solved =
+            Json(RunCli(QStringList{"solve", maze, "--format", "json"} + options).out);
+        const Traced traced =
+            ReadTrace(RunCli(QStringList{"trace", maze, "--format", "json"} + options).out);
+        QVERIFY(!traced.entered.isEmpty());
+        const int columns = solved.value(QStringLiteral("columns")).toInt();
+        const int rows = solved.value(QStringLiteral("rows")).toInt();
+
+        // Page 2, the key: the answers in words.
+        const QString key = PageText(pdf, 2).simplified();
+        const auto number = [&](const QString& pattern) {
+            const auto m = QRegularExpression(pattern).match(key);
+            return m.hasMatch() ? m.captured(1).toInt() : -1;
+        };
+        QCOMPARE(number(QStringLiteral("Cells entered, S included: (\\d+)")),
+                 solved.value(QStringLiteral("cellsEntered")).toInt());
+        QCOMPARE(number(QStringLiteral("Dead ends \\(cells backed out of, crossed out\\): (\\d+)")),
+                 solved.value(QStringLiteral("deadEnds")).toInt());
+        const bool found = solved.value(QStringLiteral("found")).toBool();
+        const int before = solved.value(QStringLiteral("lengthBeforeLoopElimination")).toInt();
+        const int after = solved.value(QStringLiteral("lengthAfterLoopElimination")).toInt();
+        if (!found) {
+            QVERIFY2(key.contains(QStringLiteral("does not reach D")), qPrintable(key));
+            QVERIFY(key.contains(QStringLiteral("No route from S to D exists")));
+        } else if (options.contains(QStringLiteral("--no-loop-elimination"))) {
+            QCOMPARE(number(QStringLiteral("The route is (\\d+) moves")), before);
+        } else {
+            QVERIFY2(key.contains(QStringLiteral("%1 moves before loop elimination, %2 after")
+                                      .arg(before)
+                                      .arg(after)),
+                     qPrintable(key));
+        }
+        if (found) {
+            QCOMPARE(number(QStringLiteral("Shortest possible route: (\\d+) moves")),
+                     solved.value(QStringLiteral("shortestLength")).toInt());
+        }
+
+        // The visit numbers where trace entered, and the stack as trace leaves it.
+        const QList<Word> keyWords = PageWords(pdf, 2);
+        const MazeOnPage keyMaze = FindMaze(keyWords, columns, rows);
+        QVERIFY(keyMaze.Valid());
+        QHash<QPoint, QString> expected;
+        for (int i = 1; i < traced.entered.size(); ++i) {
+            expected.insert(traced.entered[i], QString::number(i));
+        }
+        QCOMPARE(NumbersInCells(keyWords, keyMaze), expected);
+        QCOMPARE(StackOnPage(keyWords), traced.stack);
+
+        // Page 1, the student's: the same maze, no numbers in it, no cells in its table, no
+        // answer in words.
+        const QList<Word> studentWords = PageWords(pdf, 1);
+        const MazeOnPage studentMaze = FindMaze(studentWords, columns, rows);
+        QVERIFY(studentMaze.Valid());
+        QCOMPARE(studentMaze.cell, keyMaze.cell);
+        QVERIFY(NumbersInCells(studentWords, studentMaze).isEmpty());
+        QVERIFY(StackOnPage(studentWords).isEmpty());
+        const QString student = PageText(pdf, 1).simplified();
+        for (const char* answer : {"Cells entered", "Dead ends", "moves before", "Shortest",
+                                   "route is drawn", "does not reach"}) {
+            QVERIFY2(!student.contains(QLatin1String(answer)), answer);
+        }
+        QVERIFY(student.contains(found ? QStringLiteral("Draw the route the search finds")
+                                       : QStringLiteral("Does the search reach D?")));
+    }
+
+    // The same seed makes the same set; the mazes differ, each loads in the window, each search
+    // falls in its band, and a generated maze reaches the last row and column of the window.
+    void generatedSetsAreReproducibleAndInTheirBand_data() {
+        QTest::addColumn<QString>("difficulty");
+        for (const QString& name : Bands.keys()) {
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+
+    void generatedSetsAreReproducibleAndInTheirBand() {
+        QFETCH(QString, difficulty);
+        constexpr int Count = 4;
+        QStringList reports;
+        for (const QString& name : {QStringLiteral("a"), QStringLiteral("b")}) {
+            QVERIFY(QDir(Path(name)).removeRecursively() && QDir().mkpath(Path(name)));
+            const CliRun run =
+                RunCli({"worksheet", "--generate", QString::number(Count), "--seed", "2024",
+                        "--difficulty", difficulty, "-o", Path(name + QStringLiteral("/set.pdf"))});
+            QCOMPARE(run.exitCode, 0);
+            reports.append(QString(run.out).replace(Path(name), QString()));
+        }
+        QCOMPARE(reports[1], reports[0]);
+        QCOMPARE(PageText(Path(QStringLiteral("b/set.pdf")), 8),
+                 PageText(Path(QStringLiteral("a/set.pdf")), 8));
+
+        const QRegularExpression sheetLine(
+            QStringLiteral("^sheet \\d+: (set-\\d\\d\\.txt) from (\\d+,\\d+) to (\\d+,\\d+):"),
+            QRegularExpression::MultilineOption);
+        QSet<QByteArray> mazes;
+        bool lastRow = false;
+        bool lastColumn = false;
+        const Band band = Bands.value(difficulty);
+        for (auto it = sheetLine.globalMatch(reports[0]); it.hasNext();) {
+            const auto m = it.next();
+            const QString file = Path(QStringLiteral("a/") + m.captured(1));
+            QCOMPARE(ReadAll(file), ReadAll(Path(QStringLiteral("b/") + m.captured(1))));
+            mazes.insert(ReadAll(file));
+            QCOMPARE(RunCli({"check", file}).exitCode, 0);
+            const QJsonObject solved = Json(RunCli({"solve", file, "--from", m.captured(2), "--to",
+                                                    m.captured(3), "--format", "json"})
+                                                .out);
+            const int entered = solved.value(QStringLiteral("cellsEntered")).toInt();
+            const int deadEnds = solved.value(QStringLiteral("deadEnds")).toInt();
+            const int length = solved.value(QStringLiteral("lengthBeforeLoopElimination")).toInt();
+            QVERIFY(solved.value(QStringLiteral("found")).toBool());
+            QVERIFY2(entered >= band.minEntered && entered <= band.maxEntered &&
+                         deadEnds >= band.minDeadEnds && deadEnds <= band.maxDeadEnds &&
+                         length >= band.minLength && length <= band.maxLength,
+                     qPrintable(QStringLiteral("%1: %2 entered, %3 dead ends, %4 moves")
+                                    .arg(file)
+                                    .arg(entered)
+                                    .arg(deadEnds)
+                                    .arg(length)));
+            const QList<QByteArray> lines = ReadAll(file).split('\n');
+            lastRow |= lines.value(14).contains("0,");
+            for (int r = 1; r <= 14; ++r) {
+                lastColumn |= lines.value(r).endsWith("0,");
+            }
+        }
+        QCOMPARE(mazes.size(), Count);
+        QVERIFY(lastRow);
+        QVERIFY(lastColumn);
+    }
+
+    // Every word and every drop of ink stays 10 mm inside the paper's edge; the route on the key
+    // is dark in grayscale where the student's page is white; the maze is drawn, not pictured;
+    // the fonts travel with the file.
+    void pagesPrintWhole_data() {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QSizeF>("size"); // points
+        QTest::newRow("a4") << "a4" << QSizeF(595, 842);
+        QTest::newRow("letter") << "letter" << QSizeF(612, 792);
+    }
+
+    void pagesPrintWhole() {
+        QFETCH(QString, paper);
+        QFETCH(QSizeF, size);
+        const QString pdf = Path(QStringLiteral("paper.pdf"));
+        QCOMPARE(RunCli({"worksheet", LessonMaze, "--from", "1,1", "--to", "13,9", "--paper", paper,
+                         "-o", pdf})
+                     .exitCode,
+                 0);
+        const QString info = QString::fromUtf8(Tool(QStringLiteral("pdfinfo"), {pdf}));
+        QVERIFY2(info.contains(QStringLiteral("Pages:           2")), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("Page size:       %1 x %2 pts")
+                                   .arg(size.width())
+                                   .arg(size.height())),
+                 qPrintable(info));
+        const QStringList images =
+            QString::fromUtf8(Tool(QStringLiteral("pdfimages"), {"-list", pdf}))
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(images.size(), 2); // the heading and its rule: no picture
+        const QStringList fonts = QString::fromUtf8(Tool(QStringLiteral("pdffonts"), {pdf}))
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                      .mid(2);
+        QVERIFY(!fonts.isEmpty());
+        for (const QString& font : fonts) {
+            QVERIFY2(font.simplified().split(QLatin1Char(' ')).value(4) == QLatin1String("yes"),
+                     qPrintable(font));
+        }
+
+        constexpr int Dpi = 50;
+        const double margin = 10 / 25.4 * 72; // points
+        const QList<QPoint> route = [&] {
+            QList<QPoint> cells;
+            const QJsonArray array = Json(RunCli({"solve", LessonMaze, "--from", "1,1", "--to",
+                                                  "13,9", "--format", "json"})
+                                              .out)
+                                         .value(QStringLiteral("route"))
+                                         .toArray();
+            for (const QJsonValue& cell : array) {
+                cells.append(CellOf(cell));
+            }
+            return cells.mid(1, cells.size() - 2); // S and D carry their marks
+        }();
+        QVERIFY(route.size() > 10);
+        for (int page : {1, 2}) {
+            QSizeF pageSize;
+            const QList<Word> words = PageWords(pdf, page, &pageSize);
+            for (const Word& w : words) {
+                QVERIFY2(QRectF(QPointF(margin, margin), pageSize - QSizeF(2 * margin, 2 * margin))
+                             .contains(w.box),
+                         qPrintable(w.text));
+            }
+            const QImage image = PageImage(pdf, page, Dpi, Path(QStringLiteral("page")));
+            QVERIFY(qAbs(image.width() - size.width() * Dpi / 72) <= 1 &&
+                    qAbs(image.height() - size.height() * Dpi / 72) <= 1);
+            const int edge = qCeil(margin * Dpi / 72);
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const bool dark = qGray(image.pixel(x, y)) < 250;
+                    ink += dark;
+                    const bool inside = x >= edge && y >= edge && x < image.width() - edge &&
+                                        y < image.height() - edge;
+                    QVERIFY2(!dark || inside,
+                             qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+                }
+            }
+            QVERIFY(ink > image.width() * image.height() / 20);
+            const MazeOnPage maze = FindMaze(words, 21, 14);
+            QVERIFY(maze.Valid());
+            for (QPoint cell : route) {
+                const QPoint pixel = (maze.Centre(cell) * Dpi / 72).toPoint();
+                const int grey = qGray(image.pixel(pixel));
+                QVERIFY2(page == 2 ? grey < 128 : grey > 230,
+                         qPrintable(QStringLiteral("page %1, cell %2,%3: grey %4")
+                                        .arg(page)
+                                        .arg(cell.x())
+                                        .arg(cell.y())
+                                        .arg(grey)));
+            }
+        }
+    }
+
+    // A write that fails part-way (beyond a file size limit, as on a full disk) leaves the old
+    // file byte for byte, and no half PDF beside it.
+    void aFailedWriteLeavesNoHalfPdf() {
+        QDir().mkpath(Path(QStringLiteral("full")));
+        const QString pdf = Path(QStringLiteral("full/sheets.pdf"));
+        const QByteArray old = "the old sheets, which must survive\n";
+        QVERIFY(!WriteFile(QStringLiteral("full/sheets.pdf"), old).isEmpty());
+        const CliRun run =
+            RunCli({"worksheet", LessonMaze, "--from", "1,1", "--to", "13,9", "-o", pdf}, [] {
+                const rlimit limit{4096, 4096};
+                setrlimit(RLIMIT_FSIZE, &limit);
+                signal(SIGXFSZ, SIG_IGN);
+            });
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(pdf) &&
+                     run.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+                 qPrintable(run.err));
+        QVERIFY(!run.out.contains(QStringLiteral("written")));
+        QCOMPARE(ReadAll(pdf), old);
+        QCOMPARE(QDir(Path(QStringLiteral("full"))).entryList(QDir::Files),
+                 QStringList{QStringLiteral("sheets.pdf")});
+    }
+
+    void badUsageIsRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+        const QString pdf = QDir::temp().filePath(QStringLiteral("never-written.pdf"));
+        QTest::newRow("no output") << QStringList{"--generate", "2"} << "-o SHEETS.pdf is needed";
+        QTest::newRow("files and --generate")
+            << QStringList{LessonMaze, "--generate", "2", "-o", pdf} << "not both";
+        QTest::newRow("no start") << QStringList{LessonMaze, "-o", pdf} << "--from and --to";
+        QTest::newRow("start in a wall")
+            << QStringList{LessonMaze, "--from", "0,0", "--to", "13,9", "-o", pdf}
+            << "not a free cell";
+        QTest::newRow("unknown difficulty")
+            << QStringList{"--generate", "2", "--difficulty", "tricky", "-o", pdf}
+            << "--difficulty must be";
+        QTest::newRow("wider than the window")
+            << QStringList{"--generate", "2", "--columns", "22", "-o", pdf} << "--columns must be";
+        QTest::newRow("paper") << QStringList{"--generate", "2", "--paper", "a3", "-o", pdf}
+                               << "--paper must be";
+    }
+
+    void badUsageIsRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        const CliRun run = RunCli(QStringList{"worksheet"} + arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(WorksheetTest)
+#include "tst_worksheet.moc"
