@@ -17,11 +17,16 @@
 #include <span>
 
 // quendrill-maze's commands: one row of CommandTable each (command_table.cpp), one file each.
+// What a command needs of Qt: the core alone, or the fonts of a graphical application (drawing
+// text), which runs on the off-screen platform and never shows a window.
+enum class CommandNeeds { Core, Fonts };
+
 struct Command {
     const char* name;
     const char* arguments;                    // what the main help shows after the name
     const char* summary;                      // one line; the main help wraps it
     int (*run)(const QStringList& arguments); // the arguments after the name; the exit code
+    CommandNeeds needs = CommandNeeds::Core;
 };
 
 // Every command, in the order the main help lists them.
@@ -39,7 +44,7 @@ int RunTrace(const QStringList& arguments);
 int RunRender(const QStringList& arguments);
 int RunGenerate(const QStringList& arguments);
 int RunLesson(const QStringList& arguments);
-int RunWorksheet(int argc, char** argv); // all of main's arguments: it needs a QGuiApplication
+int RunWorksheet(const QStringList& arguments);
 
 // What solve and trace share: the arguments (FILE --from C,R --to C,R [--no-apriori]
 // [--no-loop-elimination] [--format text|json]) read and checked, `help` printed for --help,

@@ -5,9 +5,11 @@
 #include "cli/Commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <array>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -23,6 +25,8 @@ constexpr std::array commands{
     Command{"generate", "...", "writes a random perfect maze as a maze file", RunGenerate},
     Command{"lesson", "FILE ...", "writes a web page that replays the search step by step",
             RunLesson},
+    Command{"worksheet", "...", "writes printable worksheets and their answer keys as a PDF",
+            RunWorksheet, CommandNeeds::Fonts},
 };
 
 // One row of the main help's command list: the summary starts at a fixed column and wraps there.
@@ -77,14 +81,40 @@ int Dispatch(const QString& name, const QStringList& arguments) {
     }
 }
 
+// Qt's start-up warns on stderr when XDG_RUNTIME_DIR is unset (as under cron or sudo), though a
+// command that shows no window never needs that folder; every other message passes on.
+QtMessageHandler qtHandler = nullptr;
+void QuietStartUp(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
+        qtHandler(type, context, message);
+    }
+}
+
+// The application `command` needs. Most draw no text, and the core's drawing works on images
+// alone; drawing text needs the fonts of a graphical application.
+std::unique_ptr<QCoreApplication> MakeApplication(const Command* command, int& argc, char** argv) {
+    if (command == nullptr || command->needs == CommandNeeds::Core) {
+        return std::make_unique<QCoreApplication>(argc, argv);
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt would take options such as -platform out of the arguments: it sees only the name.
+    static int qtArgc = 1;
+    qtHandler = qInstallMessageHandler(QuietStartUp);
+    auto application = std::make_unique<QGuiApplication>(qtArgc, argv);
+    qInstallMessageHandler(qtHandler);
+    return application;
+}
+
 int Run(int argc, char** argv) {
-    // No window and no text is drawn: the core's drawing works on images alone.
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application =
+        MakeApplication(argc > 1 ? FindCommand(QString::fromUtf8(argv[1])) : nullptr, argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quendrill-maze"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUENDRILL_CLI_VERSION));
 
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    QStringList arguments; // already checked to be UTF-8
+    for (int i = 1; i < argc; ++i) {
+        arguments.append(QString::fromUtf8(argv[i]));
+    }
     if (arguments.isEmpty()) {
         PrintErr(QStringLiteral("quendrill-maze: a command is missing."));
         PrintErr(QStringLiteral("Try 'quendrill-maze --help'."));

@@ -3,15 +3,17 @@
 // SPDX-License-Identifier: MIT
 
 #include "presentation/Worksheet.h"
-#include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/MazeGenerator.h"
+#include "cli/arguments.h"
+#include "cli/maze_loading.h"
+#include "cli/output.h"
+#include "cli/search_run.h"
 #include "maze/FileWriter.h"
 #include "maze/MazeFile.h"
 #include "state/CellValue.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <exception>
 #include <optional>
@@ -219,12 +221,21 @@ Grid SearchedPart(const Grid& maze, const MainWindowState& state) {
     return part;
 }
 
+// The search `solve` runs from `start` to `destination` with the sheet's options.
+RouteRequest Ends(QPoint start, QPoint destination, const Request& request) {
+    RouteRequest route;
+    route.start = start;
+    route.destination = destination;
+    route.apriori = request.apriori;
+    route.loopElimination = request.loopElimination;
+    return route;
+}
+
 // The one search a sheet's answers come from, run as `solve` runs it, with the recorder watching.
 WorksheetSheet SolveSheet(CliState& state, const QString& name, QPoint start, QPoint destination,
                           const Request& request) {
     SearchRecorder recorder(state);
-    const SolveReport report =
-        Solve(state, start, destination, request.apriori, request.loopElimination, &recorder);
+    const SolveReport report = Solve(state, Ends(start, destination, request), &recorder);
     WorksheetSheet sheet;
     sheet.name = name;
     sheet.maze = SearchedPart(state.Maze, state);
@@ -285,8 +296,7 @@ std::optional<std::pair<QPoint, QPoint>> PickEnds(CliState& state, const Request
         const QPoint start = free[qsizetype(random.Below(quint64(free.size())))];
         const QPoint destination = free[qsizetype(random.Below(quint64(free.size())))];
         if (start != destination &&
-            InBand(Solve(state, start, destination, request.apriori, request.loopElimination),
-                   *request.band)) {
+            InBand(Solve(state, Ends(start, destination, request)), *request.band)) {
             return std::pair{start, destination};
         }
     }
@@ -301,9 +311,9 @@ QString GeneratedName(const Request& request, int number) {
     return QStringLiteral("%1-%2.txt").arg(base).arg(number, 2, 10, QLatin1Char('0'));
 }
 
-// N different mazes in the band; nothing when they cannot be made (reported, with `exitCode`
-// set). Their maze files are written, beside the PDF, once all are made.
-std::optional<QList<WorksheetSheet>> GenerateSheets(const Request& request, int& exitCode) {
+// N different mazes in the band, or the exit code when they cannot be made (reported). Their
+// maze files are written, beside the PDF, once all are made.
+Prepared<QList<WorksheetSheet>> GenerateSheets(const Request& request) {
     constexpr int TriesPerMaze = 50;
     SeededRandom random(request.seed);
     QList<WorksheetSheet> sheets;
@@ -329,41 +339,46 @@ std::optional<QList<WorksheetSheet>> GenerateSheets(const Request& request, int&
                      .arg(request.columns)
                      .arg(request.rows)
                      .arg(request.band->name));
-        exitCode = ExitProblem;
-        return std::nullopt;
+        return ExitProblem;
     }
     PrintOut(QStringLiteral("seed %1").arg(request.seed));
     for (int i = 0; i < files.size(); ++i) {
         const QString path = GeneratedName(request, i + 1);
-        if (const QString failure = WriteWholeFile(path, files[i]); !failure.isEmpty()) {
-            PrintErr(QStringLiteral("%1: %2").arg(path, failure));
-            exitCode = ExitProblem;
-            return std::nullopt;
+        if (const QString failure = WriteOutputFile(path, files[i]); !failure.isEmpty()) {
+            PrintErr(QStringLiteral("%1: %2").arg(OutputName(path), failure));
+            return ExitProblem;
         }
     }
     return sheets;
 }
 
-// The given maze files, each loaded as the window loads it and searched from --from to --to.
-std::optional<QList<WorksheetSheet>> GivenSheets(const QCommandLineParser& parser,
-                                                 const Request& request, int& exitCode) {
+// The given maze files, each loaded as the window loads it and searched from --from to --to;
+// or the exit code when one is refused (reported).
+Prepared<QList<WorksheetSheet>> GivenSheets(const QCommandLineParser& parser,
+                                            const Request& request) {
     QList<WorksheetSheet> sheets;
     for (const QString& path : request.files) {
-        std::optional<RouteRequest> route = ReadRouteRequest(parser, Command, path, true, exitCode);
+        for (const QString& output : {request.output, request.keyOutput}) {
+            if (const std::optional<ExitCode> refused =
+                    RefuseOutputOverInput(Command, output, path)) {
+                return *refused;
+            }
+        }
+        Prepared<RouteRequest> route =
+            ReadRouteRequest(parser, Command, path, RouteCells::Required);
         if (!route) {
-            return std::nullopt;
+            return route.Exit();
         }
         CliState state;
         state.TakeMaze(std::move(route->maze.file.grid));
         for (QPoint cell : {route->start, route->destination}) {
             if (cell.x() > state.MaxColumn || cell.y() > state.MaxRow) {
-                exitCode = UsageError(Command, QStringLiteral("%1,%2 lies outside the search "
-                                                              "window (columns 0..%3, rows 0..%4)")
-                                                   .arg(cell.x())
-                                                   .arg(cell.y())
-                                                   .arg(state.MaxColumn)
-                                                   .arg(state.MaxRow));
-                return std::nullopt;
+                return UsageError(Command, QStringLiteral("%1,%2 lies outside the search "
+                                                          "window (columns 0..%3, rows 0..%4)")
+                                               .arg(cell.x())
+                                               .arg(cell.y())
+                                               .arg(state.MaxColumn)
+                                               .arg(state.MaxRow));
             }
         }
         sheets.append(SolveSheet(state, QFileInfo(path).fileName(), route->start,
@@ -378,7 +393,7 @@ void ReportSheets(const QList<WorksheetSheet>& sheets) {
         PrintOut(QStringLiteral("sheet %1: %2 from %3,%4 to %5,%6: %7 cells entered, %8 dead "
                                 "ends, route %9")
                      .arg(i + 1)
-                     .arg(sheet.name)
+                     .arg(Escaped(sheet.name))
                      .arg(sheet.start.x())
                      .arg(sheet.start.y())
                      .arg(sheet.destination.x())
@@ -402,78 +417,48 @@ int WritePdfs(const QList<WorksheetSheet>& sheets, const Request& request) {
     }
     for (const auto& [path, bytes] : files) {
         const QString failure = bytes.isEmpty() ? QStringLiteral("the PDF could not be made")
-                                                : WriteWholeFile(path, bytes);
+                                                : WriteOutputFile(path, bytes);
         if (!failure.isEmpty()) {
-            PrintErr(QStringLiteral("%1: %2").arg(path, failure));
+            PrintErr(QStringLiteral("%1: %2").arg(OutputName(path), failure));
             return ExitProblem;
         }
         PrintOut(QStringLiteral("%1: %2 pages written")
-                     .arg(path)
+                     .arg(OutputName(path))
                      .arg(ownKey ? sheets.size() : 2 * sheets.size()));
     }
     return ExitOk;
 }
 
-int Worksheet(const QStringList& arguments) {
-    QCommandLineParser parser;
+// What a worksheet command needs: its options read and checked (`parser` keeps the route
+// options for the given files); or the exit code to end with at once.
+Prepared<Request> StartWorksheet(QCommandLineParser& parser, const QStringList& arguments) {
     AddOptions(parser);
-    if (!ParseArguments(parser, Command, arguments)) {
-        return ExitUsage;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(WorksheetHelp().chopped(1));
-        return ExitOk;
+    if (const std::optional<ExitCode> done =
+            ParseCommandLine(parser, Command, arguments, WorksheetHelp())) {
+        return *done;
     }
     Request request;
-    {
-        const CliState window;
-        if (const std::optional<QString> reason =
-                ReadRequest(parser, request, window.MaxColumn + 1, window.MaxRow + 1)) {
-            return UsageError(Command, *reason);
-        }
+    const CliState window;
+    if (const std::optional<QString> reason =
+            ReadRequest(parser, request, window.MaxColumn + 1, window.MaxRow + 1)) {
+        return UsageError(Command, *reason);
     }
-    int exitCode = ExitOk;
-    const std::optional<QList<WorksheetSheet>> sheets =
-        request.generate > 0 ? GenerateSheets(request, exitCode)
-                             : GivenSheets(parser, request, exitCode);
-    if (!sheets) {
-        return exitCode;
-    }
-    ReportSheets(*sheets);
-    return WritePdfs(*sheets, request);
-}
-
-// Qt's start-up warns on stderr when XDG_RUNTIME_DIR is unset (as under cron or sudo), though a
-// command that shows no window never needs that folder; every other message passes on.
-QtMessageHandler qtHandler = nullptr;
-void QuietStartUp(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) {
-        qtHandler(type, context, message);
-    }
+    return request;
 }
 
 } // namespace
 
-int RunWorksheet(int argc, char** argv) {
-    // Text on a page needs the fonts of a GUI application; no window is ever shown, so the
-    // off-screen platform serves on every machine, with or without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt would take options such as -platform out of the arguments: it sees only the name.
-    static int qtArgc = 1;
-    qtHandler = qInstallMessageHandler(QuietStartUp);
-    QGuiApplication application(qtArgc, argv);
-    qInstallMessageHandler(qtHandler);
-    QCoreApplication::setApplicationName(QStringLiteral("quendrill-maze"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUENDRILL_CLI_VERSION));
-    QStringList arguments;
-    for (int i = 2; i < argc; ++i) {
-        arguments.append(QString::fromUtf8(argv[i]));
+int RunWorksheet(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Prepared<Request> request = StartWorksheet(parser, arguments);
+    if (!request) {
+        return request.Exit();
     }
-    try {
-        return Worksheet(arguments);
-    } catch (const std::exception& error) {
-        PrintErr(
-            QStringLiteral("quendrill-maze worksheet: %1").arg(QString::fromUtf8(error.what())));
-        return ExitProblem;
+    const Prepared<QList<WorksheetSheet>> sheets =
+        request->generate > 0 ? GenerateSheets(*request) : GivenSheets(parser, *request);
+    if (!sheets) {
+        return sheets.Exit();
     }
+    ReportSheets(*sheets);
+    return WritePdfs(*sheets, *request);
 }
