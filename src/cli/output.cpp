@@ -7,7 +7,6 @@
 #include "maze/FileWriter.h"
 #include "maze/MazeFile.h"
 
-#include <QBuffer>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -120,12 +119,10 @@ QString WriteOutputFile(const QString& output, const QByteArray& bytes) {
 }
 
 QString WriteOutputPng(const QString& output, const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+    const QByteArray bytes = PngBytes(image);
+    if (bytes.isEmpty()) {
         return QStringLiteral("The picture cannot be encoded as PNG.");
     }
-    buffer.close();
     return WriteOutputFile(output, bytes);
 }
 

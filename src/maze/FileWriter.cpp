@@ -4,6 +4,7 @@
 
 #include "maze/FileWriter.h"
 
+#include "maze/FileKind.h"
 #include "maze/SaveTemporary.h"
 
 #include <QBuffer>
@@ -28,22 +29,6 @@ QString SystemReason(int error) {
 
 QString CannotWrite(const QString& path, const QString& reason) {
     return QStringLiteral("The file \"%1\" cannot be written: %2.").arg(path, reason);
-}
-
-QString KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return QStringLiteral("a folder");
-    }
-    if (S_ISFIFO(mode)) {
-        return QStringLiteral("a named pipe");
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return QStringLiteral("a device");
-    }
-    if (S_ISSOCK(mode)) {
-        return QStringLiteral("a socket");
-    }
-    return QStringLiteral("a special file");
 }
 
 const char* OrHere(const QByteArray& folder) {
@@ -291,7 +276,7 @@ QString SaveInFolder(int folder, const QByteArray& folderPath, const QByteArray&
     }
     if (exists && !S_ISREG(old.st_mode)) {
         return QStringLiteral("it is %1, not a regular file; nothing was written to it")
-            .arg(KindOf(old.st_mode));
+            .arg(QLatin1String(FileKindName(old.st_mode)));
     }
     // A file the user may not write stays as it is, though its folder would allow replacing it.
     if (exists && ::faccessat(folder, name.constData(), W_OK, 0) != 0) {
@@ -342,12 +327,19 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
     return failure.isEmpty() ? failure : CannotWrite(path, failure);
 }
 
-QString WritePngFile(const QString& path, const QImage& image) {
+QByteArray PngBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        return {};
+    }
+    return bytes;
+}
+
+QString WritePngFile(const QString& path, const QImage& image) {
+    const QByteArray bytes = PngBytes(image);
+    if (bytes.isEmpty()) {
         return CannotWrite(path, QStringLiteral("the picture cannot be encoded as PNG"));
     }
-    buffer.close();
     return WriteWholeFile(path, bytes);
 }

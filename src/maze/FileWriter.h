@@ -25,5 +25,8 @@ class QImage;
 // large") instead of ending the program.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
+// `image` encoded as PNG; empty when it cannot be encoded.
+QByteArray PngBytes(const QImage& image);
+
 // The PNG bytes of `image`, written through WriteWholeFile.
 QString WritePngFile(const QString& path, const QImage& image);

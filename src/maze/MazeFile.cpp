@@ -4,6 +4,8 @@
 
 #include "maze/MazeFile.h"
 
+#include "maze/FileKind.h"
+
 #include "maze/FileWriter.h"
 
 #include <QFile>
@@ -264,23 +266,6 @@ std::string FileName(const QString& path) {
 
 std::string SystemReason(int error) {
     return std::strerror(error);
-}
-
-// What a file is, in the words a refusal uses.
-std::string KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return "a folder";
-    }
-    if (S_ISFIFO(mode)) {
-        return "a named pipe";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "a device";
-    }
-    if (S_ISSOCK(mode)) {
-        return "a socket";
-    }
-    return "a special file";
 }
 
 // A failure of the file at `path`: the window's text names the file, the reason does not.
@@ -583,7 +568,7 @@ QByteArray ReadFileBytes(const QString& path, FileKinds kinds) {
     }
     const bool regular = S_ISREG(info.st_mode);
     if (!regular && (kinds == FileKinds::RegularOnly || S_ISDIR(info.st_mode))) {
-        throw FileError(path, "is " + KindOf(info.st_mode) +
+        throw FileError(path, "is " + std::string(FileKindName(info.st_mode)) +
                                   ", not a regular file; nothing was read from it.");
     }
     const auto tooLarge = [&](qint64 size) {

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <sys/stat.h>
+
+// What a file that is not a regular file is, in the words the reader's and the writer's
+// refusals use: "is a named pipe, not a regular file".
+inline const char* FileKindName(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a named pipe";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "a special file";
+}
