@@ -119,10 +119,11 @@ def press(orca, keys, expected, seconds=20):
 
 
 def start_window_manager():
-    wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL,
+                          stderr=open(os.path.join(os.environ["QUENDRILL_SCRATCH"], "openbox.err"), "w"))
     poll("openbox manages the screen",
          lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                                capture_output=True, text=True).stdout.count("window id"), 20)
+                                capture_output=True, text=True).stdout.count("window id"), 60)
     return wm
 
 
@@ -145,9 +146,13 @@ SESSION = [
     ("Tab", ["Map editor. Column 0, row 0: free"]),
     ("Right", ["Map editor. Column 1, row 0: free"]),
     ("space", ["Map editor. Column 1, row 0: wall"]),
-    # Qt tells of the File menu and, at once, of its first item; Orca speaks the last.
+    # Qt tells of the File menu and, at once, of its first item; Orca speaks the last. Going on
+    # to the next menu, Qt tells of the maze's focus last (Orca speaks the maze): Down and Up
+    # are heard.
     ("F10", ["^New"]),
-    ("Right", ["^Quendrill"]),
+    ("Right", []),
+    ("Down", ["^Map editor"]),
+    ("Up", ["^Quendrill"]),
     ("Return", ["Please choose the starting position."]),
     ("Return", ["Route finding: choose the start. Column 1, row 0: wall"]),
     ("Right", ["Route finding: choose the start. Column 2, row 0: free"]),
