@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 // Start-up to the first painted window, as its own process: with no argument the program's
-// window, with "empty" a bare QWidget. Either quits right after its first paint.
+// window as the program starts it, with "unreachable" the same without staying within reach of
+// screen readers started later (as before it did), with "empty" a bare QWidget. Each quits right
+// after its first paint.
 #include "app/Application.h"
 #include "app/TPathFindingMainForm.h"
 #include "state/ImageResources.h"
@@ -35,11 +37,15 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
+    if (!empty && (argc < 2 || std::strcmp(argv[1], "unreachable") != 0)) {
+        Application::StayWithinReachOfScreenReaders();
+    }
     Application application(argc, argv);
     QuitAfterFirstPaint quitter;
     application.installEventFilter(&quitter);
     std::unique_ptr<QWidget> window;
-    if (argc > 1 && std::strcmp(argv[1], "empty") == 0) {
+    if (empty) {
         window = std::make_unique<QWidget>();
     } else {
         QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(LoadIconResource())));

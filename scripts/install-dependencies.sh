@@ -15,6 +15,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick appstream desktop-file-utils
     clang libclang-rt-14-dev dpkg-dev file time
     at-spi2-core dbus dbus-bin python3-pyatspi
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox
     lintian reuse man-db bash-completion binutils
     chromium poppler-utils python3
     acl

@@ -15,6 +15,7 @@
 #include <exception>
 
 int main(int argc, char** argv) {
+    Application::StayWithinReachOfScreenReaders();
     Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quendrill"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quendrill"));

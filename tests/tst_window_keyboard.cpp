@@ -6,6 +6,7 @@
 #include "support/WindowTestCase.h"
 #include "widgets/AnchoredPage.h"
 #include "widgets/ImageControl.h"
+#include "widgets/ImageControlAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -279,13 +280,17 @@ private slots:
         QTest::newRow("maze") << "MazeMapImage"
                               << "Maze";
         QTest::newRow("wall 3") << "Wall_3_Image"
-                                << "Wall texture 3";
+                                << "Wall texture 3: forest";
+        QTest::newRow("wall 7") << "Wall_7_Image"
+                                << "Wall texture 7: mountain";
+        QTest::newRow("pathway 2") << "Pathway_2_Image"
+                                   << "Pathway texture 2: desert sand";
         QTest::newRow("pathway 9") << "Pathway_9_Image"
-                                   << "Pathway texture 9";
+                                   << "Pathway texture 9: dark long grass";
         QTest::newRow("chosen wall") << "ChosenWallImage"
-                                     << "Chosen wall texture";
+                                     << "Chosen wall texture: cobbled road";
         QTest::newRow("chosen pathway") << "ChosenPathwayImage"
-                                        << "Chosen pathway texture";
+                                        << "Chosen pathway texture: grass with tufts";
         QTest::newRow("rabbit") << "MashimaroImage"
                                 << "Running rabbit";
         QTest::newRow("movement") << "MovementSpeedTrackBar"
@@ -329,7 +334,6 @@ private slots:
             const bool container = role == QAccessible::Client || role == QAccessible::Pane ||
                                    role == QAccessible::Grouping || role == QAccessible::Window ||
                                    role == QAccessible::PageTabList ||
-                                   role == QAccessible::LayeredPane ||
                                    role == QAccessible::ScrollBar || role == QAccessible::Separator;
             // A control hidden for good (the save buffer) is no control to the user.
             auto* widget = qobject_cast<QWidget*>(face->object());
@@ -354,7 +358,7 @@ private slots:
         };
         QCOMPARE(AccessibleText(w().MazeMapImage, QAccessible::Name), QStringLiteral("Maze"));
         QCOMPARE(QAccessible::queryAccessibleInterface(w().MazeMapImage)->role(),
-                 QAccessible::Graphic);
+                 QAccessible::Table);
         QCOMPARE(description(), QStringLiteral("Map editor. Column 0, row 0: free"));
         QVERIFY(TabTo(w().MazeMapImage));
         Key(Qt::Key_Right, 3);
@@ -373,14 +377,114 @@ private slots:
             QStringLiteral("Route finding: choose the start. Column 4, row 2: blocked, value 7"));
         Key(Qt::Key_Down);
         Key(Qt::Key_Space);
-        QCOMPARE(description(),
-                 QStringLiteral("Route finding: choose the destination. Column 4, row 3: free"));
+        QCOMPARE(
+            description(),
+            QStringLiteral("Route finding: choose the destination. Column 4, row 3: the start"));
         Key(Qt::Key_Left);
         Key(Qt::Key_Space);
-        QCOMPARE(description(), QStringLiteral("Route finding. Column 3, row 3: free"));
+        QCOMPARE(description(), QStringLiteral("Route finding. Column 3, row 3: the destination"));
         // The mouse moves the cursor too.
         PressWithMouse(CellCentre(3, 2));
         QCOMPARE(description(), QStringLiteral("Route finding. Column 3, row 2: wall"));
+    }
+
+    void theFocusedCellIsTheCursors() {
+        // Orca speaks the cell a focus event names, asking the table for it.
+        QVERIFY(Activate());
+        QAccessibleInterface* maze = QAccessible::queryAccessibleInterface(w().MazeMapImage);
+        QVERIFY(maze->focusChild() == nullptr);
+        QVERIFY(TabTo(w().MazeMapImage));
+        Key(Qt::Key_Right, 2);
+        Key(Qt::Key_Down);
+        QAccessibleInterface* cell = maze->focusChild();
+        QVERIFY(cell != nullptr);
+        QCOMPARE(cell->text(QAccessible::Name),
+                 QStringLiteral("Map editor. Column 2, row 1: free"));
+        QVERIFY(cell->state().focused);
+        QCOMPARE(maze->indexOfChild(cell), 21 + 2);
+        Key(Qt::Key_Space);
+        QCOMPARE(maze->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("Map editor. Column 2, row 1: wall"));
+        // Another cell is no longer focused.
+        QVERIFY(!maze->child(0)->state().focused);
+    }
+
+    void theRouteInWords_data() {
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("start") << QPoint(3, 0) << "the start";
+        QTest::newRow("move 1") << QPoint(2, 0) << "on the route, move 1 of 5";
+        QTest::newRow("move 2") << QPoint(2, 1) << "on the route, move 2 of 5";
+        QTest::newRow("move 4") << QPoint(0, 1) << "on the route, move 4 of 5";
+        QTest::newRow("destination") << QPoint(0, 0) << "the destination";
+        QTest::newRow("beside the route") << QPoint(3, 1) << "free";
+        QTest::newRow("the wall") << QPoint(1, 0) << "wall";
+    }
+    void theRouteInWords() {
+        // Round a wall at (1, 0), from (3, 0) to (0, 0): five moves.
+        QFETCH(QPoint, cell);
+        QFETCH(QString, words);
+        PressWithMouse(CellCentre(1, 0));
+        w().MenuQuendrill->trigger();
+        PressWithMouse(CellCentre(3, 0));
+        PressWithMouse(CellCentre(0, 0));
+        QCOMPARE(answerer->Take().constLast(),
+                 QStringLiteral("The path length to the destination = 5"));
+        auto* maze = dynamic_cast<ImageControlAccessible*>(
+            QAccessible::queryAccessibleInterface(w().MazeMapImage));
+        QVERIFY(maze != nullptr);
+        QAccessibleInterface* named = maze->child(maze->IndexOf(cell));
+        QVERIFY(named != nullptr);
+        QCOMPARE(named->role(), QAccessible::Cell);
+        QCOMPARE(named->text(QAccessible::Name),
+                 QStringLiteral("Route finding. Column %1, row %2: %3")
+                     .arg(cell.x())
+                     .arg(cell.y())
+                     .arg(words));
+        // A new search forgets the route.
+        w().MenuQuendrill->trigger();
+        QVERIFY(named->text(QAccessible::Name).startsWith("Route finding: choose the start."));
+        QVERIFY(!named->text(QAccessible::Name).contains("the destination"));
+        QVERIFY(!named->text(QAccessible::Name).contains("move"));
+    }
+
+    void theMazeIsATableOfTheCellsItShows() {
+        auto* maze = QAccessible::queryAccessibleInterface(w().MazeMapImage);
+        // 21 x 14 cells have their centres in the picture, as the cursor reaches them.
+        QCOMPARE(maze->childCount(), 21 * 14);
+        QAccessibleInterface* last = maze->child(21 * 14 - 1);
+        QCOMPARE(last->text(QAccessible::Name),
+                 QStringLiteral("Map editor. Column 20, row 13: free"));
+        QCOMPARE(maze->indexOfChild(last), 21 * 14 - 1);
+        QCOMPARE(last->parent(), maze);
+        QVERIFY(maze->child(21 * 14) == nullptr);
+        // Where it is on the screen, and found there.
+        const QRect where = last->rect();
+        QCOMPARE(where.size(), QSize(30, 30) / w().MazeMapImage->devicePixelRatioF());
+        QCOMPARE(maze->childAt(where.center().x(), where.center().y()), last);
+    }
+
+    void theChosenTextureIsHeard() {
+        // A picker image is one choice of its grid: a radio button, checked when chosen.
+        w().MenuTextureSettings->trigger();
+        const auto checked = [this](int i) {
+            return QAccessible::queryAccessibleInterface(w().PathwayImages[i])->state().checked;
+        };
+        QAccessibleInterface* fifth = QAccessible::queryAccessibleInterface(w().PathwayImages[4]);
+        QCOMPARE(fifth->role(), QAccessible::RadioButton);
+        QVERIFY(fifth->state().checkable);
+        QVERIFY(checked(0));
+        QVERIFY(!checked(4));
+        QVERIFY(TabTo(w().PathwayImages[4]));
+        Key(Qt::Key_Space);
+        QVERIFY(checked(4));
+        QVERIFY(!checked(0));
+        QCOMPARE(AccessibleText(w().ChosenPathwayImage, QAccessible::Name),
+                 QStringLiteral("Chosen pathway texture: grass and earth"));
+        // The other kind keeps its own choice; a picture that is no choice is a picture.
+        QVERIFY(QAccessible::queryAccessibleInterface(w().WallImages[0])->state().checked);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w().ChosenPathwayImage)->role(),
+                 QAccessible::Graphic);
     }
 };
 

@@ -11,6 +11,12 @@
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
+void Application::StayWithinReachOfScreenReaders() {
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    }
+}
+
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);

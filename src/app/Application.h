@@ -13,5 +13,10 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
 
+    // Puts the program on the accessibility bus whether or not a screen reader runs yet, so
+    // that one started later still finds it: the toolkit looks only once, at start-up. A switch
+    // the user set is left as it is. Called before the application object is made.
+    static void StayWithinReachOfScreenReaders();
+
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -86,6 +86,8 @@ public:
     void TexturesOKButtonClick();
     // WallTexture and PathwayTexture from the catalogue images the texture indices select.
     void ApplyTextures();
+    // Marks the chosen catalogue image of a kind, for screen readers, and names its preview.
+    void ShowChosenTexture(TextureKind kind);
     // The About page (presentation/gui/about_page.cpp)
     void AboutTimerTimer();
     void AboutTabSheetShow();

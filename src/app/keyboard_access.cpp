@@ -4,6 +4,7 @@
 
 #include "app/TPathFindingMainForm.h"
 
+#include "state/CellValue.h"
 #include "widgets/ImageControl.h"
 
 #include <QAction>
@@ -13,66 +14,130 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace {
+
+// Everything a screen reader says that no caption shows.
+struct SpokenTexts {
+    const char* menuBar = "Menu bar";
+    const char* maze = "Maze";
+    const char* tabPages = "%1 page";
+    const char* wallTexture = "Wall texture %1: %2";
+    const char* pathwayTexture = "Pathway texture %1: %2";
+    const char* about = "About Quendrill";
+    const char* rabbit = "Running rabbit";
+    const char* mapEditor = "Map editor";
+    const char* chooseStart = "Route finding: choose the start";
+    const char* chooseDestination = "Route finding: choose the destination";
+    const char* routeFinding = "Route finding";
+    const char* mazeCell = "%1. Column %2, row %3: %4";
+    const char* free = "free";
+    const char* wall = "wall";
+    const char* otherValue = "blocked, value %1";
+    const char* start = "the start";
+    const char* destination = "the destination";
+    const char* onRoute = "on the route, move %1 of %2";
+};
+constexpr SpokenTexts Spoken;
+
+QString Text(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 QString ModeText(qint32 clickMode) {
     switch (clickMode) {
     case ClickEditsMap:
-        return QStringLiteral("Map editor");
+        return Text(Spoken.mapEditor);
     case ClickChoosesStart:
-        return QStringLiteral("Route finding: choose the start");
+        return Text(Spoken.chooseStart);
     case ClickChoosesDestination:
-        return QStringLiteral("Route finding: choose the destination");
+        return Text(Spoken.chooseDestination);
     default:
-        return QStringLiteral("Route finding");
+        return Text(Spoken.routeFinding);
     }
 }
 
-QString CellText(qint32 value) {
-    switch (value) {
-    case 0:
-        return QStringLiteral("free");
-    case 1:
-        return QStringLiteral("wall");
-    default:
-        return QStringLiteral("blocked, value %1").arg(value);
+QString ValueText(qint32 value) {
+    if (value == Cell::Free) {
+        return Text(Spoken.free);
     }
+    return Cell::IsWall(value) ? Text(Spoken.wall) : Text(Spoken.otherValue).arg(value);
+}
+
+// What a cell is to someone who follows the route: its end, its place on the route, or its
+// value. The start counts from its choice, the destination and the route from the search on.
+QString CellText(const MainWindowState& state, QPoint cell) {
+    const bool searched = state.ClickMode == ClickDoesNothing;
+    if ((searched || state.ClickMode == ClickChoosesDestination) &&
+        cell == QPoint(state.StartColumn, state.StartRow)) {
+        return Text(Spoken.start);
+    }
+    if (searched && cell == QPoint(state.TargetColumn, state.TargetRow)) {
+        return Text(Spoken.destination);
+    }
+    if (searched && state.RouteFound) {
+        for (int move = 1; move < state.RouteLength; ++move) {
+            if (cell == QPoint(state.RouteX[move], state.RouteY[move])) {
+                return Text(Spoken.onRoute).arg(move).arg(state.RouteLength);
+            }
+        }
+    }
+    return state.Maze.Contains(cell.x(), cell.y()) ? ValueText(state.Maze[cell.x()][cell.y()])
+                                                   : QString();
+}
+
+QString MazeCellText(const MainWindowState& state, QPoint cell) {
+    return Text(Spoken.mazeCell)
+        .arg(ModeText(state.ClickMode))
+        .arg(cell.x())
+        .arg(cell.y())
+        .arg(CellText(state, cell));
+}
+
+// A tab control's pages are heard by the tab in front, not as an unnamed pane.
+void NamePagesByTab(QTabWidget* tabs) {
+    auto* pages = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto name = [tabs, pages] {
+        pages->setAccessibleName(Text(Spoken.tabPages).arg(tabs->tabText(tabs->currentIndex())));
+    };
+    name();
+    QObject::connect(tabs, &QTabWidget::currentChanged, pages, name);
 }
 
 } // namespace
 
 void TPathFindingMainForm::NameControlsForScreenReaders() {
     // Controls with a caption are read by it; these show pictures or stand beside their label.
-    MainMenu1->setAccessibleName(QStringLiteral("Menu bar"));
+    MainMenu1->setAccessibleName(Text(Spoken.menuBar));
     for (QMenu* menu : {MenuFile, MenuMode, MenuOptions, MenuHelp}) {
         menu->setAccessibleName(menu->title());
     }
-    MazeMapImage->setAccessibleName(QStringLiteral("Maze"));
+    NamePagesByTab(MazePageControl);
+    NamePagesByTab(PageControl1);
+    MazeMapImage->setAccessibleName(Text(Spoken.maze));
+    MazeMapImage->SetCellNamer([this](QPoint cell) { return MazeCellText(*this, cell); });
     MovementSpeedTrackBar->setAccessibleName(MovementSpeedLabel->text());
     AnimationSpeedTrackBar->setAccessibleName(AnimationSpeedLabel->text());
     for (int i = 0; i < 9; ++i) {
-        WallImages[i]->setAccessibleName(QStringLiteral("Wall texture %1").arg(i + 1));
-        PathwayImages[i]->setAccessibleName(QStringLiteral("Pathway texture %1").arg(i + 1));
+        WallImages[i]->setAccessibleName(
+            Text(Spoken.wallTexture).arg(i + 1).arg(Text(WallTextureWords[i])));
+        PathwayImages[i]->setAccessibleName(
+            Text(Spoken.pathwayTexture).arg(i + 1).arg(Text(PathwayTextureWords[i])));
     }
-    ChosenWallImage->setAccessibleName(QStringLiteral("Chosen wall texture"));
-    ChosenPathwayImage->setAccessibleName(QStringLiteral("Chosen pathway texture"));
-    AboutMemo->setAccessibleName(QStringLiteral("About Quendrill"));
-    MashimaroImage->setAccessibleName(QStringLiteral("Running rabbit"));
+    ShowChosenTexture(TextureKind::Wall);
+    ShowChosenTexture(TextureKind::Pathway);
+    AboutMemo->setAccessibleName(Text(Spoken.about));
+    MashimaroImage->setAccessibleName(Text(Spoken.rabbit));
 }
 
 void TPathFindingMainForm::DescribeMazeCursor() {
-    const QPoint cell = MazeMapImage->CursorCell();
-    const QString cellText =
-        Maze.Contains(cell.x(), cell.y()) ? CellText(Maze[cell.x()][cell.y()]) : QString();
-    const QString description = QStringLiteral("%1. Column %2, row %3: %4")
-                                    .arg(ModeText(ClickMode))
-                                    .arg(cell.x())
-                                    .arg(cell.y())
-                                    .arg(cellText);
+    const QString description = MazeCellText(*this, MazeMapImage->CursorCell());
     if (MazeMapImage->accessibleDescription() != description) {
         MazeMapImage->setAccessibleDescription(description);
     }
+    MazeMapImage->AnnounceCursor();
 }
 
 void TPathFindingMainForm::keyPressEvent(QKeyEvent* event) {

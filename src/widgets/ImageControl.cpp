@@ -5,9 +5,9 @@
 #include "widgets/ImageControl.h"
 
 #include "state/ImageList.h"
+#include "widgets/ImageControlAccessible.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -18,14 +18,6 @@
 #include <cstring>
 
 namespace {
-
-// Screen readers present an image control as what it is, a picture.
-QAccessibleInterface* AccessibleImage(const QString& className, QObject* object) {
-    if (className == QLatin1String("ImageControl") && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    }
-    return nullptr;
-}
 
 // Fills a ring `thickness` wide inside the edge of `outer`.
 void FillRing(QPainter& painter, const QRectF& outer, qreal thickness, const QColor& colour) {
@@ -59,7 +51,7 @@ QPoint ArrowStep(int key) {
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AccessibleImage);
+        QAccessible::installFactory(ImageControlAccessible::Create);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
@@ -219,6 +211,11 @@ void ImageControl::focusInEvent(QFocusEvent* event) {
         ShowKeyboardFrame(true);
     }
     QWidget::focusInEvent(event);
+    if (cellSize_ > 0 && QAccessible::isActive()) {
+        // The toolkit tells of the control's own focus after this handler; the cell follows.
+        announced_.clear();
+        QMetaObject::invokeMethod(this, &ImageControl::AnnounceCursor, Qt::QueuedConnection);
+    }
 }
 
 void ImageControl::focusOutEvent(QFocusEvent* event) {
@@ -301,5 +298,48 @@ void ImageControl::ShowKeyboardFrame(bool shown) {
     keyboardShown_ = shown;
     if (hasFocus()) {
         update();
+    }
+}
+
+QRect ImageControl::CellGeometry(QPoint cell) const {
+    const qreal ratio = devicePixelRatioF();
+    const QRectF pixels(cell * cellSize_, QSizeF(cellSize_, cellSize_));
+    return QRectF(pixels.topLeft() / ratio, pixels.size() / ratio).toAlignedRect();
+}
+
+void ImageControl::AnnounceCursor() {
+    if (cellSize_ == 0 || !QAccessible::isActive()) {
+        return;
+    }
+    const QString name = CellName(cursor_);
+    if (name == announced_) {
+        return;
+    }
+    announced_ = name;
+    if (hasFocus()) {
+        FocusCursorCell();
+    }
+}
+
+void ImageControl::FocusCursorCell() {
+    auto* face = dynamic_cast<ImageControlAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (face == nullptr) {
+        return;
+    }
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(face->RenewCell(cursor_));
+    QAccessible::updateAccessibility(&focus);
+}
+
+void ImageControl::SetChosen(bool chosen) {
+    if (chosen_ == chosen) {
+        return;
+    }
+    chosen_ = chosen;
+    if (QAccessible::isActive()) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent change(this, checked);
+        QAccessible::updateAccessibility(&change);
     }
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class ImageList;
 
@@ -48,6 +49,26 @@ public:
     // through the grid, and Space or Enter is a click.
     static void LinkAsGrid(const QList<ImageControl*>& grid, int columns);
 
+    // Screen readers. A control with a cell cursor is heard as a table of the cells it shows,
+    // the cursor's cell focused; a picker image as one choice of its grid; any other as a
+    // picture (widgets/ImageControlAccessible.h).
+    bool HasCellCursor() const { return cellSize_ > 0; }
+    // The cells the cursor can reach: those whose centres the control shows.
+    QSize CursorCells() const { return ShownCells(); }
+    // Where `cell` is shown, in the control's coordinates.
+    QRect CellGeometry(QPoint cell) const;
+    // What a screen reader says for a cell: the window words it.
+    void SetCellNamer(std::function<QString(QPoint cell)> namer) { cellNamer_ = std::move(namer); }
+    QString CellName(QPoint cell) const { return cellNamer_ ? cellNamer_(cell) : QString(); }
+    // Tells a screen reader that the cursor's cell changed, in place or in what it holds, when
+    // what it says for it is new. A screen reader speaks a focus that moves to another object,
+    // and nothing else that changes on the focus, so the cell is focused again as a new one.
+    void AnnounceCursor();
+    bool IsChoice() const { return !grid_.isEmpty(); }
+    bool Chosen() const { return chosen_; }
+    // Marks a picker image as its grid's chosen one, or not; a screen reader hears the change.
+    void SetChosen(bool chosen);
+
 signals:
     // A press of any mouse button, at picture pixel (x, y).
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -73,6 +94,7 @@ private:
     QRect CursorPixels() const;
     void MoveCursorTo(QPoint cell);
     bool MoveFocusInGrid(int key);
+    void FocusCursorCell();
     void ShowKeyboardFrame(bool shown);
     void PaintKeyboardFrame(QPainter& painter);
 
@@ -89,4 +111,8 @@ private:
     QList<ImageControl*> grid_;
     int gridColumns_ = 0;
     bool keyboardShown_ = false;
+
+    std::function<QString(QPoint)> cellNamer_;
+    QString announced_; // what a screen reader last heard for the cursor's cell
+    bool chosen_ = false;
 };

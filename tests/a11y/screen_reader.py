@@ -88,17 +88,20 @@ def main():
     binary = sys.argv[1]
     if "--no-screen-reader" not in sys.argv:
         announce_screen_reader()
+    # What each focus event tells, taken as the event arrives, as a screen reader takes it.
     heard = []
-    pyatspi.Registry.registerEventListener(
-        lambda event: heard.append((event.type, event.source.name, event.source.description)),
-        "object:property-change:accessible-description", "object:state-changed:focused")
+
+    def listen(event):
+        if event.detail1 == 1:
+            heard.append((event.source.getRole(), event.source.name))
+    pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused")
 
     program = subprocess.Popen([binary])
     try:
         app = wait_for("the Quendrill application", find_application)
-        maze = wait_for("the maze picture", lambda: find(app, pyatspi.ROLE_IMAGE, "Maze"))
-        for role, name in [(pyatspi.ROLE_IMAGE, "Wall texture 3"),
-                           (pyatspi.ROLE_IMAGE, "Chosen wall texture"),
+        maze = wait_for("the maze picture", lambda: find(app, pyatspi.ROLE_TABLE, "Maze"))
+        for role, name in [(pyatspi.ROLE_RADIO_BUTTON, "Wall texture 3: forest"),
+                           (pyatspi.ROLE_IMAGE, "Chosen wall texture: cobbled road"),
                            (pyatspi.ROLE_SLIDER, "Movement speed"),
                            (pyatspi.ROLE_CHECK_BOX,
                             "Use apriori knowledge about final destination point"),
@@ -122,17 +125,13 @@ def main():
         xdotool("key", "space")
         check_soon("after Space", lambda: maze.description, "Map editor. Column 2, row 1: wall")
 
-        # A screen reader reads the description again when told that it changed.
-        def changes():
-            return [description for kind, name, description in heard
-                    if kind.startswith("object:property-change:accessible-description")
-                    and name == "Maze"]
-        check_soon("description changes heard on the bus", changes,
-                   ["Map editor. Column 1, row 0: free", "Map editor. Column 2, row 0: free",
-                    "Map editor. Column 2, row 1: free", "Map editor. Column 2, row 1: wall"])
-        check("the maze's focus heard on the bus",
-              any(kind.startswith("object:state-changed:focused") and name == "Maze"
-                  for kind, name, _ in heard), True)
+        # Each move, and the wall drawn, is a focus on a cell named by what it is.
+        def cells():
+            return [name for role, name in heard if role == pyatspi.ROLE_TABLE_CELL]
+        check_soon("cells focused, as heard on the bus", cells,
+                   ["Map editor. Column 0, row 0: free", "Map editor. Column 1, row 0: free",
+                    "Map editor. Column 2, row 0: free", "Map editor. Column 2, row 1: free",
+                    "Map editor. Column 2, row 1: wall"])
 
         # F10 opens the File menu at New; Right goes on to Mode › Quendrill, whose message
         # box the screen reader hears; Return closes it.
@@ -150,6 +149,8 @@ def main():
         xdotool("key", "Return")
         check_soon("the maze's description in route finding", lambda: maze.description,
                    "Route finding: choose the start. Column 2, row 1: wall")
+        check_soon("the cell focused again in route finding", lambda: cells()[-1:],
+                   ["Route finding: choose the start. Column 2, row 1: wall"])
 
         # Up from New goes round to File › Exit, which ends the program.
         xdotool("windowfocus", "--sync", window)

@@ -6,9 +6,33 @@
 
 #include "widgets/ImageControl.h"
 
+namespace {
+
+// How the previews are heard: by what the chosen texture shows.
+struct PickerTexts {
+    const char* chosenWall = "Chosen wall texture: %1";
+    const char* chosenPathway = "Chosen pathway texture: %1";
+};
+constexpr PickerTexts Spoken;
+
+} // namespace
+
 void TPathFindingMainForm::TextureImageClick(TextureKind kind, int number) {
     (kind == TextureKind::Wall ? PendingWallTexture : PendingPathwayTexture) = number;
     Preview(kind)->SetPicture(CatalogueImages(kind)[number - 1]->Picture());
+    ShowChosenTexture(kind);
+}
+
+void TPathFindingMainForm::ShowChosenTexture(TextureKind kind) {
+    // Until one is picked, the preview shows the first, as OK would apply it.
+    const int number =
+        CatalogueNumber(kind == TextureKind::Wall ? PendingWallTexture : PendingPathwayTexture);
+    for (int i = 0; i < 9; ++i) {
+        CatalogueImages(kind)[i]->SetChosen(i + 1 == number);
+    }
+    const char* name = kind == TextureKind::Wall ? Spoken.chosenWall : Spoken.chosenPathway;
+    Preview(kind)->setAccessibleName(
+        QString::fromUtf8(name).arg(QString::fromUtf8(TextureWords(kind)[number - 1])));
 }
 
 void TPathFindingMainForm::TexturesOKButtonClick() {
