@@ -4,6 +4,7 @@
 
 #include "app/TPathFindingMainForm.h"
 
+#include "state/CellValue.h"
 #include "widgets/ImageControl.h"
 
 #include <QAction>
@@ -31,9 +32,9 @@ QString ModeText(qint32 clickMode) {
 
 QString CellText(qint32 value) {
     switch (value) {
-    case 0:
+    case Cell::Free:
         return QStringLiteral("free");
-    case 1:
+    case Cell::Wall:
         return QStringLiteral("wall");
     default:
         return QStringLiteral("blocked, value %1").arg(value);
