@@ -183,8 +183,9 @@ private:
     // The smallest entry of four, NotOnRoute (0) if all are: as unsigned numbers, 0 - 1 comes
     // after every entry.
     static qint32 Smallest(qint32 a, qint32 b, qint32 c, qint32 d) {
-        return qint32(1u + std::min(std::min(quint32(a) - 1u, quint32(b) - 1u),
-                                    std::min(quint32(c) - 1u, quint32(d) - 1u)));
+        const auto lower = [](quint32 p, quint32 q) { return p < q ? p : q; };
+        return qint32(1u + lower(lower(quint32(a) - 1u, quint32(b) - 1u),
+                                 lower(quint32(c) - 1u, quint32(d) - 1u)));
     }
 
     qint32* table_;
@@ -196,8 +197,11 @@ private:
 // Writes each entry's nearest later neighbour into nearest[0..length] (NotOnRoute where it has
 // none), walking back from the route's end and entering entry j + 2 in the table before entry j
 // reads it. Returns whether any entry has one. Leaves the table to be cleared.
-bool FindNearestLaterNeighbours(const qint32* x, const qint32* y, qint32 length, qint32* nearest,
-                                const EntryTable& table) {
+// The table comes by value, so that its bounds stay in registers while its cells are written;
+// forced inline, as SearchFrom's OrderByDistance.
+[[gnu::always_inline]] inline bool FindNearestLaterNeighbours(const qint32* x, const qint32* y,
+                                                              qint32 length, qint32* nearest,
+                                                              const EntryTable table) {
     bool cut = false;
     for (qint32 j = length; j >= 0; --j) {
         if (j + 2 <= length && table.InWindow(x[j + 2], y[j + 2])) {
