@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "state/CellValue.h"
 #include "state/Grid.h"
 
 #include <QTest>
@@ -63,7 +64,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QString, named);
         Grid grid(2, 2);
-        grid[1][1] = 1;
+        grid[1][1] = Cell::Wall;
         try {
             grid.Resize(columns, rows);
             QFAIL("the size was accepted");
@@ -71,7 +72,7 @@ private slots:
             QVERIFY2(QString::fromUtf8(error.what()).contains(named), error.what());
         }
         QCOMPARE(grid.Columns(), 2);
-        QCOMPARE(grid[1][1], 1);
+        QCOMPARE(grid[1][1], Cell::Wall);
     }
 
     void acceptsTheLimitItself() {
@@ -82,14 +83,14 @@ private slots:
 
     void clearAndCopyKeepShape() {
         Grid source(4, 3);
-        source[3][2] = -1;
+        source[3][2] = Cell::Entered;
         Grid copy(4, 3);
         copy.CopyFrom(source);
         QVERIFY(copy == source);
         source.Clear();
-        QCOMPARE(source[3][2], 0);
+        QCOMPARE(source[3][2], Cell::Free);
         QCOMPARE(source.Columns(), 4);
-        QCOMPARE(copy[3][2], -1);
+        QCOMPARE(copy[3][2], Cell::Entered);
     }
 };
 

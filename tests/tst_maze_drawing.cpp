@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "state/CellValue.h"
 #include "state/MainWindowState.h"
 
 #include <QPainter>
@@ -37,8 +38,9 @@ QImage DrawEveryCell(const MainWindowState& state) {
     QPainter canvas(&picture);
     for (int r = 0; r < state.MazeRows; ++r) {
         for (int c = 0; c < state.MazeColumns; ++c) {
-            canvas.drawImage(QPoint(c * 30, r * 30),
-                             state.Maze[c][r] == 1 ? state.WallTexture : state.PathwayTexture);
+            canvas.drawImage(QPoint(c * 30, r * 30), Cell::IsWall(state.Maze[c][r])
+                                                         ? state.WallTexture
+                                                         : state.PathwayTexture);
         }
     }
     return picture;
@@ -65,12 +67,12 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("wallPixels");
-        QTest::newRow("inside") << 3 << 2 << 1 << 900;
-        QTest::newRow("column 21 shows 10 pixels") << 21 << 0 << 1 << 300;
-        QTest::newRow("row 15 is whole") << 0 << 15 << 1 << 900;
-        QTest::newRow("column 22 leaves no trace") << 22 << 0 << 1 << 0;
-        QTest::newRow("row 16 leaves no trace") << 0 << 16 << 1 << 0;
-        QTest::newRow("far corner leaves no trace") << 31 << 31 << 1 << 0;
+        QTest::newRow("inside") << 3 << 2 << Cell::Wall << 900;
+        QTest::newRow("column 21 shows 10 pixels") << 21 << 0 << Cell::Wall << 300;
+        QTest::newRow("row 15 is whole") << 0 << 15 << Cell::Wall << 900;
+        QTest::newRow("column 22 leaves no trace") << 22 << 0 << Cell::Wall << 0;
+        QTest::newRow("row 16 leaves no trace") << 0 << 16 << Cell::Wall << 0;
+        QTest::newRow("far corner leaves no trace") << 31 << 31 << Cell::Wall << 0;
         QTest::newRow("value 2 draws as pathway") << 3 << 2 << 2 << 0;
         QTest::newRow("value -1 draws as pathway") << 3 << 2 << -1 << 0;
     }
@@ -140,9 +142,9 @@ private slots:
         state.MazeRows = 18;
         state.Maze.Resize(25, 18);
         state.SearchGrid.Resize(25, 18);
-        state.Maze[24][17] = 1;
+        state.Maze[24][17] = Cell::Wall;
         state.Maze[0][0] = 7;
-        state.SearchGrid[3][3] = -1;
+        state.SearchGrid[3][3] = Cell::Entered;
         state.NewMaze();
         QCOMPARE(state.Maze.Columns(), 25);
         QCOMPARE(state.Maze.Rows(), 18);
@@ -154,7 +156,7 @@ private slots:
 
     void emptyTexturesLeaveEveryCellWhite() {
         DrawingState state;
-        state.Maze[0][0] = 1;
+        state.Maze[0][0] = Cell::Wall;
         state.WallTexture = QImage();
         state.PathwayTexture = QImage();
         state.DrawMaze();

@@ -6,6 +6,7 @@
 // prepares, and properties that must hold on many random mazes.
 
 #include "search/SearchRecorder.h"
+#include "state/CellValue.h"
 #include "state/RecordingState.h"
 #include "support/AsciiMaze.h"
 
@@ -13,6 +14,7 @@
 #include <QPoint>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <random>
@@ -100,7 +102,7 @@ QList<int> FloodDistances(const Grid& maze, QPoint start) {
         queue.pop_front();
         for (QChar d : QStringLiteral("LURD")) {
             const QPoint n = p + Offset(d);
-            if (InWindow(n) && InGrid(maze, n) && maze[n.x()][n.y()] == 0 && at(n) < 0) {
+            if (InWindow(n) && InGrid(maze, n) && maze[n.x()][n.y()] == Cell::Free && at(n) < 0) {
                 at(n) = at(p) + 1;
                 queue.push_back(n);
             }
@@ -108,6 +110,17 @@ QList<int> FloodDistances(const Grid& maze, QPoint start) {
     }
     return distance;
 }
+
+// A cut as the plain scan makes it: in pass `pass`, entry `from` joined to entry `to` of the
+// arrays as they stood when the pass began, dropping `dropped` (entries from + 1 .. to - 1).
+struct PlainCut {
+    int pass = 0;
+    int from = 0;
+    int to = 0;
+    QPoint fromCell;
+    QPoint toCell;
+    QList<QPoint> dropped;
+};
 
 // The route arrays after loop elimination by a plain scan for each kept entry's nearest later
 // neighbour: `entries` holds the arrays from entry 0 on, `length` the route's length. Each pass
@@ -117,10 +130,11 @@ struct PlainScan {
     int length = 0;
     int passes = 0;
     QList<QList<QPoint>> routes; // the route after each pass, the last one's without a cut
+    QList<PlainCut> cuts;        // in the order made
 };
 
 PlainScan EliminateByPlainScan(const QList<QPoint>& route) {
-    PlainScan scan{route, int(route.size()) - 1, 0, {}};
+    PlainScan scan{route, int(route.size()) - 1, 0, {}, {}};
     for (;;) {
         ++scan.passes;
         QList<QPoint> kept;
@@ -132,6 +146,10 @@ PlainScan EliminateByPlainScan(const QList<QPoint>& route) {
                     next = k;
                     break;
                 }
+            }
+            if (next > j + 1) {
+                scan.cuts.append({scan.passes, j, next, scan.entries[j], scan.entries[next],
+                                  scan.entries.mid(j + 1, next - j - 1)});
             }
             j = next;
         }
@@ -152,6 +170,52 @@ QString RouteText(const QList<QPoint>& route) {
         cells.append(QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y()));
     }
     return cells.join(QLatin1Char(' '));
+}
+
+QString CutText(int pass, int from, int to, QPoint fromCell, QPoint toCell,
+                const QList<QPoint>& dropped) {
+    return QStringLiteral("pass %1: %2 (%3,%4) to %5 (%6,%7), dropping %8")
+        .arg(pass)
+        .arg(from)
+        .arg(fromCell.x())
+        .arg(fromCell.y())
+        .arg(to)
+        .arg(toCell.x())
+        .arg(toCell.y())
+        .arg(RouteText(dropped));
+}
+
+// The cuts the elimination reported, field by field, against the plain scan's, in order.
+void CheckCuts(const std::vector<SearchEvent>& events, const PlainScan& scan,
+               const QByteArray& where) {
+    QStringList reported;
+    for (const SearchEvent& event : events) {
+        if (event.kind == SearchEvent::Kind::Cut) {
+            reported.append(
+                CutText(event.pass, event.from, event.to, event.cell, event.toCell, event.cells));
+        }
+    }
+    QStringList made;
+    for (const PlainCut& cut : scan.cuts) {
+        made.append(CutText(cut.pass, cut.from, cut.to, cut.fromCell, cut.toCell, cut.dropped));
+    }
+    const QString none = QStringLiteral("none");
+    for (qsizetype i = 0; i < std::max(reported.size(), made.size()); ++i) {
+        const QString got = i < reported.size() ? reported[i] : none;
+        const QString wanted = i < made.size() ? made[i] : none;
+        QVERIFY2(got == wanted, where + "\ncut " + QByteArray::number(i) + " reported as " +
+                                    got.toUtf8() + ", the plain scan made " + wanted.toUtf8());
+    }
+}
+
+// Whether some pass of the plain scan made two cuts or more.
+bool TwoCutsInOnePass(const PlainScan& scan) {
+    for (qsizetype i = 1; i < scan.cuts.size(); ++i) {
+        if (scan.cuts[i].pass == scan.cuts[i - 1].pass) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -226,7 +290,7 @@ void SearchTest::moveOrder() {
         for (int i = 0; i < blocked; ++i) {
             const QPoint wall = cell + Offset(order[i]);
             if (InGrid(state.Maze, wall)) {
-                state.Maze[wall.x()][wall.y()] = 1;
+                state.Maze[wall.x()][wall.y()] = Cell::Wall;
             }
         }
         state.Run(cell, destination);
@@ -264,65 +328,70 @@ void SearchTest::outcome_data() {
     const QStringList barrierTo20 = Below(6, {"#####################"});
     const QStringList barrierOfTwos = Below(6, {"222222222222222222222"});
 
-    QTest::newRow("start is the destination") << none << 1 << QPoint(4, 4) << QPoint(4, 4) << true
-                                              << true << true << 0 << QList<QPoint>{{4, 4}};
+    QTest::newRow("start is the destination") << none << Cell::Wall << QPoint(4, 4) << QPoint(4, 4)
+                                              << true << true << true << 0 << QList<QPoint>{{4, 4}};
     QTest::newRow("start is the destination, on a wall")
-        << Below(4, {"....#"}) << 1 << QPoint(4, 4) << QPoint(4, 4) << true << true << true << 0
-        << QList<QPoint>{{4, 4}};
-    QTest::newRow("neighbour") << none << 1 << QPoint(4, 4) << QPoint(5, 4) << true << true << true
-                               << 1 << QList<QPoint>{{4, 4}, {5, 4}};
+        << Below(4, {"....#"}) << Cell::Wall << QPoint(4, 4) << QPoint(4, 4) << true << true << true
+        << 0 << QList<QPoint>{{4, 4}};
+    QTest::newRow("neighbour") << none << Cell::Wall << QPoint(4, 4) << QPoint(5, 4) << true << true
+                               << true << 1 << QList<QPoint>{{4, 4}, {5, 4}};
     QTest::newRow("bend, table order")
-        << bend << 1 << QPoint(0, 0) << QPoint(0, 2) << false << false << true << 4
+        << bend << Cell::Wall << QPoint(0, 0) << QPoint(0, 2) << false << false << true << 4
         << QList<QPoint>{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 2}};
     QTest::newRow("bend, table order, loops cut")
-        << bend << 1 << QPoint(0, 0) << QPoint(0, 2) << false << true << true << 2
+        << bend << Cell::Wall << QPoint(0, 0) << QPoint(0, 2) << false << true << true << 2
         << QList<QPoint>{{0, 0}, {0, 1}, {0, 2}};
+    // clang-format off
     QTest::newRow("destination walled in")
-        << Below(4, {".....#", //
-                     "....#.#", ".....#"})
-        << 1 << QPoint(0, 0) << QPoint(5, 5) << true << true << false << 0 << QList<QPoint>{};
-    QTest::newRow("destination is a wall")
-        << Below(5, {".....#"}) << 1 << QPoint(0, 0) << QPoint(5, 5) << true << true << false << 0
+        << Below(4, {".....#",
+                     "....#.#",
+                     ".....#"})
+        << Cell::Wall << QPoint(0, 0) << QPoint(5, 5) << true << true << false << 0
         << QList<QPoint>{};
+    // clang-format on
+    QTest::newRow("destination is a wall")
+        << Below(5, {".....#"}) << Cell::Wall << QPoint(0, 0) << QPoint(5, 5) << true << true
+        << false << 0 << QList<QPoint>{};
     QTest::newRow("destination beyond the last column")
-        << none << 1 << QPoint(19, 0) << QPoint(21, 0) << true << true << false << 0
+        << none << Cell::Wall << QPoint(19, 0) << QPoint(21, 0) << true << true << false << 0
         << QList<QPoint>{};
     QTest::newRow("destination below the last row")
-        << none << 1 << QPoint(0, 12) << QPoint(0, 14) << true << true << false << 0
+        << none << Cell::Wall << QPoint(0, 12) << QPoint(0, 14) << true << true << false << 0
         << QList<QPoint>{};
     QTest::newRow("destination in the window's last cell")
-        << none << 1 << QPoint(0, 0) << QPoint(20, 13) << true << true << true << 33
+        << none << Cell::Wall << QPoint(0, 0) << QPoint(20, 13) << true << true << true << 33
         << QList<QPoint>{};
     // A barrier across rows or columns of the window: the only way round it is through its
     // last column or row, or through the cells beyond them.
     QTest::newRow("way round through column 20")
-        << barrierTo19 << 1 << QPoint(19, 5) << QPoint(19, 7) << true << true << true << 4
+        << barrierTo19 << Cell::Wall << QPoint(19, 5) << QPoint(19, 7) << true << true << true << 4
         << QList<QPoint>{{19, 5}, {20, 5}, {20, 6}, {20, 7}, {19, 7}};
     QTest::newRow("way round only through column 21")
-        << barrierTo20 << 1 << QPoint(19, 5) << QPoint(19, 7) << true << true << false << 0
+        << barrierTo20 << Cell::Wall << QPoint(19, 5) << QPoint(19, 7) << true << true << false << 0
         << QList<QPoint>{};
     QTest::newRow("way round through row 13")
-        << QStringList(13, QStringLiteral("..........#")) << 1 << QPoint(9, 12) << QPoint(11, 12)
-        << true << true << true << 4
+        << QStringList(13, QStringLiteral("..........#")) << Cell::Wall << QPoint(9, 12)
+        << QPoint(11, 12) << true << true << true << 4
         << QList<QPoint>{{9, 12}, {9, 13}, {10, 13}, {11, 13}, {11, 12}};
     QTest::newRow("way round only through row 14")
-        << QStringList(14, QStringLiteral("..........#")) << 1 << QPoint(9, 12) << QPoint(11, 12)
-        << true << true << false << 0 << QList<QPoint>{};
-    QTest::newRow("cells of value 2 block") << barrierOfTwos << 1 << QPoint(3, 3) << QPoint(3, 9)
-                                            << true << true << false << 0 << QList<QPoint>{};
+        << QStringList(14, QStringLiteral("..........#")) << Cell::Wall << QPoint(9, 12)
+        << QPoint(11, 12) << true << true << false << 0 << QList<QPoint>{};
+    QTest::newRow("cells of value 2 block")
+        << barrierOfTwos << Cell::Wall << QPoint(3, 3) << QPoint(3, 9) << true << true << false << 0
+        << QList<QPoint>{};
     QTest::newRow("cells of value -1 block") << barrierTo20 << -1 << QPoint(3, 3) << QPoint(3, 9)
                                              << true << true << false << 0 << QList<QPoint>{};
     // Far enough that squaring the distance would not fit 32 bits.
     QTest::newRow("destination far beyond the window")
-        << none << 1 << QPoint(3, 3) << QPoint(100000, -70000) << true << true << false << 0
-        << QList<QPoint>{};
+        << none << Cell::Wall << QPoint(3, 3) << QPoint(100000, -70000) << true << true << false
+        << 0 << QList<QPoint>{};
     QTest::newRow("start beyond the last column, inside the grid")
-        << none << 1 << QPoint(25, 3) << QPoint(20, 3) << true << true << false << 0
+        << none << Cell::Wall << QPoint(25, 3) << QPoint(20, 3) << true << true << false << 0
         << QList<QPoint>{};
-    QTest::newRow("start left of the grid") << none << 1 << QPoint(-1, 0) << QPoint(0, 0) << true
-                                            << true << false << 0 << QList<QPoint>{};
-    QTest::newRow("start below the grid") << none << 1 << QPoint(3, 32) << QPoint(3, 13) << true
-                                          << true << false << 0 << QList<QPoint>{};
+    QTest::newRow("start left of the grid") << none << Cell::Wall << QPoint(-1, 0) << QPoint(0, 0)
+                                            << true << true << false << 0 << QList<QPoint>{};
+    QTest::newRow("start below the grid") << none << Cell::Wall << QPoint(3, 32) << QPoint(3, 13)
+                                          << true << true << false << 0 << QList<QPoint>{};
 }
 
 namespace {
@@ -339,8 +408,8 @@ void CheckOnlyMarksChanged(const SearchState& state, const Grid& mazeBefore, QPo
             if (state.SearchGrid[c][r] == mazeBefore[c][r]) {
                 continue;
             }
-            QVERIFY2(state.SearchGrid[c][r] == -1 &&
-                         (p == start || (InWindow(p) && mazeBefore[c][r] == 0)),
+            QVERIFY2(state.SearchGrid[c][r] == Cell::Entered &&
+                         (p == start || (InWindow(p) && mazeBefore[c][r] == Cell::Free)),
                      qPrintable(QStringLiteral("cell (%1,%2) changed to %3")
                                     .arg(c)
                                     .arg(r)
@@ -408,8 +477,11 @@ void SearchTest::walkSetUp_data() {
 
     const QStringList none;
     const QStringList bend{"..#"};
-    const QStringList walledIn = Below(8, {"............#", //
-                                           "...........#.#", "............#"});
+    // clang-format off
+    const QStringList walledIn = Below(8, {"............#",
+                                           "...........#.#",
+                                           "............#"});
+    // clang-format on
 
     QTest::newRow("right") << none << QPoint(4, 4) << QPoint(5, 4) << true << true << 4 << true
                            << QPoint(4, 0) << QPoint(150, 120);
@@ -486,7 +558,7 @@ void SearchTest::exhaustiveSearchStaysInside_data() {
     QTest::newRow("5 x 4, column after the last") << 5 << 4 << QPoint(5, 0) << true;
     QTest::newRow("5 x 4, row after the last") << 5 << 4 << QPoint(0, 4) << true;
     QTest::newRow("5 x 4, table order") << 5 << 4 << QPoint(5, 3) << false;
-    QTest::newRow("single cell") << 1 << 1 << QPoint(1, 0) << true;
+    QTest::newRow("single cell") << 1 << Cell::Wall << QPoint(1, 0) << true;
     QTest::newRow("wide and flat") << 40 << 3 << QPoint(3, 3) << true;
     QTest::newRow("narrow and tall") << 3 << 40 << QPoint(3, 3) << false;
 }
@@ -511,7 +583,7 @@ void SearchTest::exhaustiveSearchStaysInside() {
     QCOMPARE(state.SearchGrid.Rows(), rows);
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
-            QCOMPARE(state.SearchGrid[c][r], InWindow(QPoint(c, r)) ? -1 : 0);
+            QCOMPARE(state.SearchGrid[c][r], InWindow(QPoint(c, r)) ? Cell::Entered : Cell::Free);
         }
     }
 }
@@ -533,6 +605,11 @@ void SearchTest::eliminateLoops_data() {
     QTest::newRow("nearest cut first")
         << QList<QPoint>{{1, 1}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {1, 3}} << 2
         << QList<QPoint>{{1, 1}, {1, 2}, {1, 3}, {1, 2}, {1, 3}, {1, 2}, {1, 3}};
+    // Two u-turns: the first pass cuts 0-3 and 4-7, entry 4 having moved down to 2 by then.
+    QTest::newRow("two cuts in one pass")
+        << QList<QPoint>{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 2}, {1, 2}, {1, 3}, {0, 3}, {0, 4}}
+        << 4
+        << QList<QPoint>{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {0, 3}, {0, 4}};
     QTest::newRow("cut to the last entry") << QList<QPoint>{{2, 2}, {2, 1}, {1, 1}, {1, 2}} << 1
                                            << QList<QPoint>{{2, 2}, {1, 2}, {1, 1}, {1, 2}};
     QTest::newRow("straight") << QList<QPoint>{{0, 0}, {1, 0}, {2, 0}, {3, 0}} << 3
@@ -569,6 +646,12 @@ void SearchTest::eliminateLoops() {
     const PlainScan scan = EliminateByPlainScan(route);
     QCOMPARE(state.RouteLength, scan.length);
     QCOMPARE(state.Route(int(route.size()) - 1), scan.entries);
+    // The same elimination, reporting its cuts.
+    SearchState reporting;
+    reporting.SetRoute(route);
+    SearchRecorder recorder(reporting);
+    reporting.EliminateLoops(recorder);
+    CheckCuts(recorder.events, scan, qPrintable(RouteText(route)));
     for (int i = int(route.size()); i < int(route.size()) + 3; ++i) {
         QCOMPARE(QPoint(state.RouteX[i], state.RouteY[i]), beyond);
     }
@@ -603,6 +686,7 @@ void SearchTest::eliminationMatchesThePlainScan() {
     SearchState state;
     int cutRoutes = 0;
     int severalPasses = 0;
+    int twoCutPasses = 0; // walks with a pass of two cuts or more, where an entry has moved
     for (int walk = 0; walk < 400; ++walk) {
         QList<QPoint> route{start.x() < 0 ? QPoint(below(LastColumn + 1), below(LastRow + 1))
                                           : start};
@@ -636,32 +720,45 @@ void SearchTest::eliminationMatchesThePlainScan() {
             }
         }
         QVERIFY2(passRoutes == scan.routes, where);
+        CheckCuts(recorder.events, scan, where);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         cutRoutes += scan.length < route.size() - 1;
         severalPasses += scan.passes > 2;
+        twoCutPasses += TwoCutsInOnePass(scan);
     }
     // Routes from the search itself, loops left in, on random mazes.
     for (int maze = 0; maze < 200; ++maze) {
         state.SetMazeSize(32, 32);
         for (int c = 0; c <= LastColumn; ++c) {
             for (int r = 0; r <= LastRow; ++r) {
-                state.Maze[c][r] = below(100) < 25 ? 1 : 0;
+                state.Maze[c][r] = below(100) < 25 ? Cell::Wall : Cell::Free;
             }
         }
         const QPoint from(below(LastColumn + 1), below(LastRow + 1));
         const QPoint to(below(LastColumn + 1), below(LastRow + 1));
-        state.Maze[from.x()][from.y()] = 0;
+        state.Maze[from.x()][from.y()] = Cell::Free;
         state.UseApriori = maze % 2 == 0;
         state.UseLoopElimination = false;
         state.Run(from, to);
         const QList<QPoint> route = state.Route();
-        state.EliminateLoops();
+        SearchRecorder recorder(state);
+        state.EliminateLoops(recorder);
         const PlainScan scan = EliminateByPlainScan(route);
-        QVERIFY2(state.Route(int(route.size()) - 1) == scan.entries, qPrintable(RouteText(route)));
+        const QByteArray where = qPrintable(RouteText(route));
+        QVERIFY2(state.Route(int(route.size()) - 1) == scan.entries, where);
         QCOMPARE(state.RouteLength, scan.length);
+        CheckCuts(recorder.events, scan, where);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
     }
-    // The walks are long and winding enough to need cuts, and cuts in more than one pass.
+    // The walks are long and winding enough to need cuts, cuts in more than one pass, and
+    // passes that cut twice or more.
     QVERIFY(cutRoutes > 100);
     QVERIFY(severalPasses > 10);
+    QVERIFY(twoCutPasses > 10);
 }
 
 void SearchTest::randomMazes_data() {
@@ -699,7 +796,7 @@ void CheckRandomOutcome(const SearchState& state, const Grid& maze, QPoint start
     QVERIFY2(state.RouteLength >= distanceTo(destination), where);
     for (int i = 0; i < route.size(); ++i) {
         const QPoint p = route[i];
-        QVERIFY2(InWindow(p) && InGrid(maze, p) && maze[p.x()][p.y()] == 0, where);
+        QVERIFY2(InWindow(p) && InGrid(maze, p) && maze[p.x()][p.y()] == Cell::Free, where);
         QVERIFY2(i == 0 || Adjacent(route[i - 1], p), where);
         for (int k = i + 1; k < route.size(); ++k) {
             QVERIFY2(route[k] != p, where);
@@ -714,7 +811,7 @@ void CheckMarksOnReachableCells(const SearchState& state, const Grid& maze, bool
         for (int r = 0; r < maze.Rows(); ++r) {
             const qint32 value = state.SearchGrid[c][r];
             const bool reached = distance[r * maze.Columns() + c] >= 0;
-            if (value == -1) {
+            if (value == Cell::Entered) {
                 QVERIFY2(reached, where);
             } else {
                 QVERIFY2(value == maze[c][r] && (reachable || !reached), where);
@@ -780,15 +877,15 @@ void SearchTest::randomMazes() {
         raw.SetMazeSize(columns, rows);
         for (int c = 0; c < columns; ++c) {
             for (int r = 0; r < rows; ++r) {
-                raw.Maze[c][r] = below(100) < wallPercent ? 1 : 0;
+                raw.Maze[c][r] = below(100) < wallPercent ? Cell::Wall : Cell::Free;
             }
         }
         const int usableColumns = std::min(columns, LastColumn + 1);
         const int usableRows = std::min(rows, LastRow + 1);
         const QPoint start(below(usableColumns), below(usableRows));
         const QPoint destination(below(usableColumns), below(usableRows));
-        raw.Maze[start.x()][start.y()] = 0;
-        raw.Maze[destination.x()][destination.y()] = 0;
+        raw.Maze[start.x()][start.y()] = Cell::Free;
+        raw.Maze[destination.x()][destination.y()] = Cell::Free;
         cut.SetMazeSize(columns, rows);
         cut.Maze = raw.Maze;
         const Grid maze = raw.Maze;

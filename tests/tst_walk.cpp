@@ -5,7 +5,9 @@
 // The route walk tick by tick: legs, overshoot, sprite frames, speed changes, the index that
 // wraps round long after the walk, and the route drawn when the walk ends.
 
+#include "state/CellValue.h"
 #include "state/RecordingState.h"
+#include "support/RouteLookCheck.h"
 
 #include <QList>
 #include <QPoint>
@@ -16,8 +18,6 @@
 #include <functional>
 
 namespace {
-
-const QRgb RouteRed = qRgb(255, 0, 0);
 
 QImage SolidTexture(QRgb colour) {
     QImage texture(30, 30, QImage::Format_RGB32);
@@ -37,11 +37,11 @@ public:
     bool StartWalk(const QList<QPoint>& route, int speed) {
         for (int c = 0; c < Maze.Columns(); ++c) {
             for (int r = 0; r < Maze.Rows(); ++r) {
-                Maze[c][r] = 1;
+                Maze[c][r] = Cell::Wall;
             }
         }
         for (QPoint p : route) {
-            Maze[p.x()][p.y()] = 0;
+            Maze[p.x()][p.y()] = Cell::Free;
         }
         MovementSpeed = speed;
         StartColumn = route.constFirst().x();
@@ -468,7 +468,7 @@ void WalkTest::drawRoute() {
     QFETCH(QList<QPoint>, route);
 
     WalkState state;
-    state.Maze[2][2] = 1; // a wall under the route, to see that its texture is not touched
+    state.Maze[2][2] = Cell::Wall; // a wall under the route, to see that its texture is not touched
     state.DrawMaze();
     const QImage before = state.MazeBitmap.copy();
     state.SetRoute(route);
@@ -482,8 +482,9 @@ void WalkTest::drawRoute() {
     const QImage after = state.MazeBitmap;
     QCOMPARE(after.size(), before.size());
 
-    // Red within 2 px of the lines through the cell centres and on a disc of radius 7 on the
-    // start; every other pixel as it was.
+    // The route's colour along the lines through the cell centres, as wide as its pen, and on
+    // its disc round the start; every other pixel as it was.
+    using namespace RouteLookCheck;
     const QPointF start = Centre(route[0]);
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
@@ -491,12 +492,13 @@ void WalkTest::drawRoute() {
             const double fromStart = std::hypot(x - start.x(), y - start.y());
             const double fromLine = DistanceToRoute(p, route, segments);
             const QRgb pixel = after.pixel(x, y);
-            if (fromLine <= 1.0 || fromStart <= 6.0) {
-                QVERIFY2(pixel == RouteRed,
-                         qPrintable(QStringLiteral("(%1,%2) not red").arg(x).arg(y)));
+            if (fromLine <= SurelyOnLine || fromStart <= SurelyOnDisc(30)) {
+                QVERIFY2(pixel == Colour,
+                         qPrintable(QStringLiteral("(%1,%2) not the route's").arg(x).arg(y)));
             }
             if (pixel != before.pixel(x, y)) {
-                QVERIFY2(pixel == RouteRed && (fromLine <= 3.0 || fromStart <= 10.0),
+                QVERIFY2(pixel == Colour &&
+                             (fromLine <= AtMostFromLine || fromStart <= AtMostFromStart(30)),
                          qPrintable(QStringLiteral("(%1,%2) touched").arg(x).arg(y)));
             }
         }
@@ -507,10 +509,10 @@ void WalkTest::drawRoute() {
         const QImage& picture = state.shown[i];
         for (int leg = 0; leg < segments; ++leg) {
             const QPointF middle = (Centre(route[leg]) + Centre(route[leg + 1])) / 2;
-            const bool drawnYet = DistanceToRoute(middle, route, i + 1) <= 3.0;
-            QCOMPARE(picture.pixel(middle.toPoint()) == RouteRed, drawnYet);
+            const bool drawnYet = DistanceToRoute(middle, route, i + 1) <= AtMostFromLine;
+            QCOMPARE(picture.pixel(middle.toPoint()) == Colour, drawnYet);
         }
-        QCOMPARE(picture.pixel(start.toPoint()), RouteRed);
+        QCOMPARE(picture.pixel(start.toPoint()), Colour);
     }
 
     // The next maze drawing leaves no trace of the route.

@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/TPathFindingMainForm.h"
+#include "state/CellValue.h"
 #include "state/ImageResources.h"
+#include "support/RouteLookCheck.h"
 #include "support/WindowTestCase.h"
 #include "widgets/AnchoredPage.h"
 #include "widgets/ImageControl.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-QImage Cell(const QImage& picture, int column, int row) {
+QImage CellPicture(const QImage& picture, int column, int row) {
     return picture.copy(column * 30, row * 30, 30, 30);
 }
 
@@ -33,10 +35,6 @@ QImage Texture(const char* name) {
 
 QPoint CellCentre(int column, int row) {
     return {column * 30 + 15, row * 30 + 15};
-}
-
-bool IsRouteRed(QRgb pixel) {
-    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
 }
 
 } // namespace
@@ -163,14 +161,14 @@ private slots:
 
     void startsWithAnEmptyMazeInTextureOne() {
         QCOMPARE(w().MazeBitmap.size(), QSize(640, 480));
-        QCOMPARE(Cell(w().MazeBitmap, 0, 0), Texture("GRASSLAND_1"));
-        QCOMPARE(Cell(w().MazeBitmap, 20, 15), Texture("GRASSLAND_1"));
+        QCOMPARE(CellPicture(w().MazeBitmap, 0, 0), Texture("GRASSLAND_1"));
+        QCOMPARE(CellPicture(w().MazeBitmap, 20, 15), Texture("GRASSLAND_1"));
         QCOMPARE(w().MazeMapImage->Picture(), w().MazeBitmap);
         QCOMPARE(w().ChosenWallImage->Picture(), Texture("ROAD"));
         QCOMPARE(w().ChosenPathwayImage->Picture(), Texture("GRASSLAND_1"));
         Press(CellCentre(2, 3));
-        QCOMPARE(w().Maze[2][3], 1);
-        QCOMPARE(Cell(w().MazeBitmap, 2, 3), Texture("ROAD"));
+        QCOMPARE(w().Maze[2][3], Cell::Wall);
+        QCOMPARE(CellPicture(w().MazeBitmap, 2, 3), Texture("ROAD"));
     }
 
     void anyTextureIndexOutsideTheCatalogueMeansTextureOne_data() {
@@ -191,7 +189,7 @@ private slots:
     void pickerAppliesOnlyOnOK() {
         w().MenuTextureSettings->trigger();
         w().PageControl1->setCurrentWidget(w().WallTabSheet);
-        w().Maze[0][0] = 1;
+        w().Maze[0][0] = Cell::Wall;
         QTest::mouseClick(w().WallImages[4 - 1], Qt::LeftButton);
         QTest::mouseClick(w().WallImages[7 - 1], Qt::LeftButton);
         w().PageControl1->setCurrentWidget(w().PathwayTabSheet);
@@ -208,8 +206,8 @@ private slots:
         QTest::mouseClick(w().TexturesOKButton, Qt::LeftButton);
         QCOMPARE(w().WallTextureIndex, 7);
         QCOMPARE(w().PathwayTextureIndex, 5);
-        QCOMPARE(Cell(w().MazeBitmap, 0, 0), Texture("MOUNTAIN"));
-        QCOMPARE(Cell(w().MazeBitmap, 1, 0), Texture("GRASSLAND_4"));
+        QCOMPARE(CellPicture(w().MazeBitmap, 0, 0), Texture("MOUNTAIN"));
+        QCOMPARE(CellPicture(w().MazeBitmap, 1, 0), Texture("GRASSLAND_4"));
         QCOMPARE(w().MazePageControl->currentWidget(), w().SettingsTabSheet);
         QVERIFY(answerer->texts.isEmpty());
     }
@@ -273,15 +271,16 @@ private slots:
         const QImage& shown = w().MazeMapImage->Picture();
         for (int i = 0; i <= w().RouteLength; ++i) {
             const QPoint centre = CellCentre(w().RouteX[i], w().RouteY[i]);
-            QVERIFY(IsRouteRed(w().MazeBitmap.pixel(centre)));
+            QVERIFY(RouteLookCheck::LooksLikeRoute(w().MazeBitmap.pixel(centre)));
         }
-        QVERIFY(IsRouteRed(shown.pixel(CellCentre(1, 1) + QPoint(0, 8))));
-        QVERIFY(!IsRouteRed(w().MazeBitmap.pixel(CellCentre(8, 8))));
+        const int onDisc = int(RouteLookCheck::SurelyOnDisc(30));
+        QVERIFY(RouteLookCheck::LooksLikeRoute(shown.pixel(CellCentre(1, 1) + QPoint(0, onDisc))));
+        QVERIFY(!RouteLookCheck::LooksLikeRoute(w().MazeBitmap.pixel(CellCentre(8, 8))));
         QVERIFY(answerer->texts.isEmpty());
     }
 
     void pressesThatAreRefusedChangeNothing() {
-        w().Maze[5][5] = 1;
+        w().Maze[5][5] = Cell::Wall;
         w().DrawMaze();
         w().MenuQuendrill->trigger();
         answerer->Take();
@@ -320,7 +319,7 @@ private slots:
         w().AnimationTimer->stop();
         const QImage idle = w().MazeMapImage->Picture();
         Press(CellCentre(7, 7));
-        QCOMPARE(w().Maze[7][7], 0);
+        QCOMPARE(w().Maze[7][7], Cell::Free);
         QCOMPARE(w().MazeMapImage->Picture(), idle);
         QVERIFY(answerer->texts.isEmpty());
     }
@@ -338,11 +337,11 @@ private slots:
     void mapEditorTogglesAndModeSwitchesClearSprites() {
         w().Maze[3][3] = 7;
         Press(CellCentre(3, 3));
-        QCOMPARE(w().Maze[3][3], 1);
+        QCOMPARE(w().Maze[3][3], Cell::Wall);
         Press(CellCentre(3, 3));
-        QCOMPARE(w().Maze[3][3], 0);
+        QCOMPARE(w().Maze[3][3], Cell::Free);
         w().MazeMapImageMouseDown(Qt::LeftButton, {}, -5, 10);
-        QCOMPARE(w().Maze[0][0], 0);
+        QCOMPARE(w().Maze[0][0], Cell::Free);
 
         w().MenuQuendrill->trigger();
         Press(CellCentre(1, 0));

@@ -33,14 +33,13 @@ class QTimer;
 //   app/form_create.cpp                  start-up, show and close, the file dialogs, and how
 //                                        messages and the maze picture reach the screen
 //   app/modes.cpp                        the Mode, Options and Help menus, the settings
-//   app/keyboard_access.cpp              F10, accessible names, the maze's description
+//   app/keyboard_access.cpp              F10 (keyPressEvent), accessible names, the maze's
+//                                        description
 //   maze/gui/maze_menu.cpp               File > New, Open and Save
 //   maze/gui/maze_clicks.cpp             presses on the maze picture
 //   presentation/gui/route_walk.cpp      the walk's timer and its hidden start/stop button
 //   presentation/gui/texture_picker.cpp  the texture catalogue, its OK and ApplyTextures
 //   presentation/gui/about_page.cpp      the About page's animation
-//
-// The same window is also reachable as the global PathFindingMainForm (below).
 class TPathFindingMainForm : public QMainWindow, public MainWindowState {
     Q_OBJECT
 public:
@@ -162,9 +161,28 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+    // F10 opens the menu bar (app/keyboard_access.cpp).
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // FormCreate's steps, in the order it takes them (app/form_create.cpp); the fields' values
+    // come from state/StartUpValues.h.
+    // VersionText, PlatformText and the About page's text.
+    void WriteAboutText();
+    // Route arrays, directions, search options and map editor mode, the maze's cursor,
+    // SaveBuffer, FileLines, the maze's size.
+    void SetUpSearchAndEditing();
+    // The picture's geometry, BlankBitmap, MarkerRadius, the texture indices and (still empty)
+    // textures.
+    void SetUpPictures();
+    // The walk's sprite lists, the About page's sprite and its first frame.
+    void LoadSprites();
+    // The 18 catalogue pictures, their cursors, and the previews of texture 1.
+    void LoadTextureCatalogue();
+    // The sliders and check boxes show the settings.
+    void ShowStartUpSettings();
+
     // Builds the controls, menu and timers from the window's layout (app/form_layout.cpp).
     void BuildLayout();
     void BuildMenu();

@@ -36,22 +36,36 @@ QFileDialog* MakeFileDialog(QWidget* owner, const char* name) {
 } // namespace
 
 void TPathFindingMainForm::FormCreate() {
+    // The steps in their fixed order. The maze is first drawn with both textures still empty,
+    // and drawn again by the OK once the catalogue holds its pictures.
+    WriteAboutText();
+    SetUpSearchAndEditing();
+    SetUpPictures();
+    LoadSprites();
+    SetStartUpWalk();
+    NewMaze();
+    LoadTextureCatalogue();
+    ShowStartUpSettings();
+    TexturesOKButtonClick();
+    MazePageControl->setCurrentWidget(MazeTabSheet);
+}
+
+void TPathFindingMainForm::WriteAboutText() {
     // The product version, through a reader released as soon as it has been read.
     {
         const VersionInfo versionInfo;
         VersionText = versionInfo.Value(QStringLiteral("ProductVersion"));
     }
     SetPlatformText();
-    {
-        const VersionInfo buildInfo;
-        AboutMemo->clear();
-        for (const QString& line : AboutLines(VersionText, PlatformText, buildInfo.BuildDate(),
-                                              buildInfo.BuildHour(), buildInfo.BuildMinute())) {
-            AboutMemo->appendPlainText(line);
-        }
+    const VersionInfo buildInfo;
+    AboutMemo->clear();
+    for (const QString& line : AboutLines(VersionText, PlatformText, buildInfo.BuildDate(),
+                                          buildInfo.BuildHour(), buildInfo.BuildMinute())) {
+        AboutMemo->appendPlainText(line);
     }
-    // The two file dialogs are made when first used (PrepareFileDialogs): made here, they would
-    // double the time to the first painted window.
+}
+
+void TPathFindingMainForm::SetUpSearchAndEditing() {
     SizeRouteArrays();
     SetDirectionTable();
     SetStartUpOptions();
@@ -61,7 +75,9 @@ void TPathFindingMainForm::FormCreate() {
     SaveBuffer->hide();
     FileLines.clear();
     SetStartUpMazeSize();
-    // Qt paints every window through an off-screen buffer already.
+}
+
+void TPathFindingMainForm::SetUpPictures() {
     SetPictureGeometry();
     MakeBlankBitmap();
     // The catalogue images hold no pictures yet, so both textures come out empty here; they
@@ -69,6 +85,9 @@ void TPathFindingMainForm::FormCreate() {
     WallTextureIndex = StartUp::TextureIndex;
     PathwayTextureIndex = StartUp::TextureIndex;
     ApplyTextures();
+}
+
+void TPathFindingMainForm::LoadSprites() {
     // The walk's sprite lists, decoded through one scratch image.
     RunnerSprites = LoadSpriteList(Sprite::Runner, scratchImage_);
     ArrivalSprites = LoadSpriteList(Sprite::Arrival, scratchImage_);
@@ -76,16 +95,15 @@ void TPathFindingMainForm::FormCreate() {
     // The About page's sprite and its first picture.
     AboutTimer->stop();
     AboutSprites = LoadSpriteList(Sprite::About, scratchImage_);
-    {
-        // A new picture is transparent, so the sprite stands on the page's own background.
-        QImage picture(AboutSprites.FrameSize(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        MashimaroImage->SetPicture(picture);
-    }
+    // A new picture is transparent, so the sprite stands on the page's own background.
+    QImage picture(AboutSprites.FrameSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    MashimaroImage->SetPicture(picture);
     PaintAboutFrame(0);
-    SetStartUpWalk();
-    NewMaze();
-    // The texture catalogue, pathways first.
+}
+
+void TPathFindingMainForm::LoadTextureCatalogue() {
+    // Pathways first.
     for (TextureKind kind : {TextureKind::Pathway, TextureKind::Wall}) {
         for (int i = 0; i < 9; ++i) {
             CatalogueImages(kind)[i]->SetPicture(LoadTextureResource(TextureNames(kind)[i]));
@@ -96,9 +114,12 @@ void TPathFindingMainForm::FormCreate() {
             image->setCursor(Qt::PointingHandCursor);
         }
     }
-    // The previews show the textures that the OK below applies.
+    // The previews show the textures that the OK at the end of start-up applies.
     ChosenWallImage->SetPicture(WallImages[0]->Picture());
     ChosenPathwayImage->SetPicture(PathwayImages[0]->Picture());
+}
+
+void TPathFindingMainForm::ShowStartUpSettings() {
     // The sliders show the settings; neither change handler runs for them.
     {
         const QSignalBlocker blocker(AnimationSpeedTrackBar);
@@ -110,18 +131,16 @@ void TPathFindingMainForm::FormCreate() {
         MovementSpeedTrackBar->setValue(MovementSpeed);
     }
     // Both boxes start unchecked, so their click handlers run and write the flags back.
-    // PathFindingMainForm is this same window.
     AprioriCheckBox->setChecked(PathFindingMainForm->UseApriori);
     EliminatePathLoopsCheckBox->setChecked(PathFindingMainForm->UseLoopElimination);
-    TexturesOKButtonClick();
-    MazePageControl->setCurrentWidget(MazeTabSheet);
 }
 
 void TPathFindingMainForm::PrepareFileDialogs() {
+    // Made when first used rather than at start-up, where they would double the time to the
+    // first painted window.
     if (OpenDialog != nullptr) {
         return;
     }
-    // Owned by PathFindingMainForm, which is this same window.
     OpenDialog = MakeFileDialog(PathFindingMainForm, "OpenDialog");
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog->setFileMode(QFileDialog::ExistingFile);

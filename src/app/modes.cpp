@@ -46,12 +46,10 @@ void TPathFindingMainForm::MenuAboutProgramClick() {
 }
 
 void TPathFindingMainForm::AprioriCheckBoxClick() {
-    // PathFindingMainForm is this same window: the flag is the one the search reads.
     PathFindingMainForm->UseApriori = AprioriCheckBox->isChecked();
 }
 
 void TPathFindingMainForm::EliminatePathLoopsCheckBoxClick() {
-    // PathFindingMainForm is this same window: the flag is the one the search reads.
     PathFindingMainForm->UseLoopElimination = EliminatePathLoopsCheckBox->isChecked();
 }
 

@@ -5,8 +5,6 @@
 #include "state/MainWindowState.h"
 #include "state/SpriteTable.h"
 
-#include <QPainter>
-
 SpriteDraw MainWindowState::NextTargetSprite() {
     const SpriteSheet& sheet = SheetOf(Sprite::Target);
     if (TargetFrame >= sheet.frames) {
@@ -68,30 +66,4 @@ void MainWindowState::AdvanceWalk() {
             DrawRoute();
         }
     }
-}
-
-void MainWindowState::DrawRoute() {
-    const int halfCell = CellSize / 2;
-    MarkerRadius = halfCell / 2;
-    auto centre = [&](int i) {
-        return QPoint(RouteX[i] * CellSize + halfCell, RouteY[i] * CellSize + halfCell);
-    };
-    const QPen routePen(QColor(255, 0, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    {
-        QPainter canvas(&MazeBitmap);
-        canvas.setPen(routePen);
-        canvas.setBrush(QColor(255, 0, 0));
-        const QPoint start = centre(0);
-        canvas.drawEllipse(QRect(start - QPoint(MarkerRadius, MarkerRadius),
-                                 QSize(2 * MarkerRadius, 2 * MarkerRadius)));
-    }
-    for (int i = 0; i < RouteLength; ++i) {
-        {
-            QPainter canvas(&MazeBitmap);
-            canvas.setPen(routePen);
-            canvas.drawLine(centre(i), centre(i + 1));
-        }
-        ShowMazeBitmap();
-    }
-    RouteDrawn = true;
 }

@@ -6,14 +6,24 @@
 
 #include "state/MainWindowState.h"
 
+namespace {
+
+// An event about route entry `index`, on (column, row).
+SearchEvent CellEvent(SearchEvent::Kind kind, qint32 index, qint32 column, qint32 row) {
+    SearchEvent event;
+    event.kind = kind;
+    event.index = index;
+    event.cell = QPoint(column, row);
+    return event;
+}
+
+} // namespace
+
 SearchRecorder::SearchRecorder(const MainWindowState& state) : state_(state) {}
 
 void SearchRecorder::Entered(qint32 index, qint32 column, qint32 row, const int* order,
                              const double* distances) {
-    SearchEvent event;
-    event.kind = SearchEvent::Kind::Enter;
-    event.index = index;
-    event.cell = QPoint(column, row);
+    SearchEvent event = CellEvent(SearchEvent::Kind::Enter, index, column, row);
     event.withDistances = distances != nullptr;
     for (int m = 0; order && m < 4; ++m) {
         const int d = order[m];
@@ -24,19 +34,11 @@ void SearchRecorder::Entered(qint32 index, qint32 column, qint32 row, const int*
 }
 
 void SearchRecorder::Reached(qint32 index, qint32 column, qint32 row) {
-    SearchEvent event;
-    event.kind = SearchEvent::Kind::Reached;
-    event.index = index;
-    event.cell = QPoint(column, row);
-    events.push_back(event);
+    events.push_back(CellEvent(SearchEvent::Kind::Reached, index, column, row));
 }
 
 void SearchRecorder::BackedOut(qint32 index, qint32 column, qint32 row) {
-    SearchEvent event;
-    event.kind = SearchEvent::Kind::BackOut;
-    event.index = index;
-    event.cell = QPoint(column, row);
-    events.push_back(event);
+    events.push_back(CellEvent(SearchEvent::Kind::BackOut, index, column, row));
 }
 
 void SearchRecorder::Message(const QString& text) {
@@ -77,26 +79,4 @@ void SearchRecorder::PassEnded(int pass, qint32 length, const qint32* x, const q
         event.cells.append(QPoint(x[i], y[i]));
     }
     events.push_back(event);
-}
-
-QList<QPoint> RouteAfter(const std::vector<SearchEvent>& events, std::size_t count) {
-    QList<QPoint> route;
-    for (std::size_t i = 0; i < count && i < events.size(); ++i) {
-        const SearchEvent& event = events[i];
-        switch (event.kind) {
-        case SearchEvent::Kind::Enter:
-            route.resize(event.index);
-            route.append(event.cell);
-            break;
-        case SearchEvent::Kind::BackOut:
-            route.resize(event.index);
-            break;
-        case SearchEvent::Kind::PassEnd:
-            route = event.cells;
-            break;
-        default:
-            break;
-        }
-    }
-    return route;
 }

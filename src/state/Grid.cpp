@@ -4,6 +4,8 @@
 
 #include "state/Grid.h"
 
+#include "state/CellValue.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -27,7 +29,7 @@ void Grid::Resize(int columns, int rows) {
         return;
     }
     std::vector<qint32, LargeBlockAllocator<qint32>> resized(
-        std::size_t(columns) * std::size_t(rows), 0);
+        std::size_t(columns) * std::size_t(rows), Cell::Free);
     const int keptColumns = std::min(columns, columns_);
     const int keptRows = std::min(rows, rows_);
     for (int r = 0; r < keptRows; ++r) {
@@ -39,7 +41,7 @@ void Grid::Resize(int columns, int rows) {
 }
 
 void Grid::Clear() {
-    std::fill(cells_.begin(), cells_.end(), 0);
+    std::fill(cells_.begin(), cells_.end(), Cell::Free);
 }
 
 void Grid::CopyFrom(const Grid& other) {

@@ -47,11 +47,11 @@ public:
     qint32* Row(int row) { return cells_.data() + std::ptrdiff_t(row) * columns_; }
     const qint32* Row(int row) const { return cells_.data() + std::ptrdiff_t(row) * columns_; }
 
-    // Cells inside both the old and the new size keep their values; new cells are 0.
+    // Cells inside both the old and the new size keep their values; new cells are free.
     // Throws std::invalid_argument for a negative size and std::length_error beyond MaxCells.
     void Resize(int columns, int rows);
 
-    // Sets every cell to 0, keeping the size.
+    // Frees every cell, keeping the size.
     void Clear();
 
     // Copies another grid of the same shape without allocating; reshapes (and allocates) otherwise.

@@ -60,7 +60,7 @@ void MainWindowState::SetPictureGeometry() {
     MaxColumn = MapWidth / CellSize - 1;
     MaxRow = MapHeight / CellSize - 3;
     RoutePositions.assign(std::size_t(MaxColumn + 3) * std::size_t(MaxRow + 3), NotOnRoute);
-    MarkerRadius = StartUp::MarkerRadius;
+    MarkerRadius = StartUp::MarkerRadiusBeforeAnyRoute;
 }
 
 void MainWindowState::MakeBlankBitmap() {

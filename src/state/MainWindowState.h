@@ -75,6 +75,9 @@ public:
 
     // Composes MazeBitmap from BlankBitmap and the grid, then shows it.
     void DrawMaze();
+    // Draws the route, entries 0..RouteLength, into MazeBitmap as maze/RouteLook.h says, showing
+    // the picture after each leg, and sets MarkerRadius and RouteDrawn.
+    void DrawRoute();
     // Clears both grids at their present size and draws the maze.
     void NewMaze();
     // Makes `maze` the maze, with its size and a search grid of its shape. Nothing changes if
@@ -107,7 +110,6 @@ public:
     // Moves the walker by one step and ends or sets up a leg.
     void MoveWalker();
     void AdvanceWalk();
-    void DrawRoute();
 
 protected:
     // How the state shows things; the window puts them on the screen, a state without a
@@ -119,6 +121,14 @@ protected:
 
     // Steps and leg end for the leg from route point `from` to point `from` + 1.
     void SetUpLeg(qint32 from);
+
+private:
+    // Steps of SearchFrom (search/route_search.cpp).
+    // order[0..3]: the directions nearest the destination first; distance[d]: direction d's
+    // squared distance from its neighbour to the destination.
+    void OrderByDistance(qint32 column, qint32 row, int order[4], double distance[4]) const;
+    // Makes (column, row) the next route entry and marks it entered.
+    template <class Observer> void AppendRouteEntry(qint32 column, qint32 row, Observer& observer);
 
 public:
     // The About text's version and platform: read once, when start-up writes that text.
@@ -139,7 +149,8 @@ public:
     qint32 MaxColumn = 0;
     qint32 MaxRow = 0;
 
-    // The maze and the search's copy (cells; 0 free, 1 wall): drawing, search, clicks, files.
+    // The maze and the search's copy (cells, valued as state/CellValue.h says): drawing, search,
+    // clicks, files.
     qint32 MazeColumns = 0;
     qint32 MazeRows = 0;
     Grid Maze;
@@ -194,7 +205,9 @@ public:
     qint32 TargetFrame = 0;
     qint32 Arrived = 0;
     bool RouteDrawn = false;
-    // The start disc's radius (pixels): DrawRoute sets it before use; start-up's value is unread.
+    // The start disc's radius (pixels) of the route drawn last. DrawRoute sets it from the cell
+    // size (RouteLook::DiscRadius) each time before it draws; until then it holds start-up's
+    // StartUp::MarkerRadiusBeforeAnyRoute, which no drawing reads.
     qint32 MarkerRadius = 0;
 
     // Sprite frames, sized as the sprite table says: read by the walk, the clicks, About page.

@@ -26,11 +26,12 @@ inline constexpr bool UseLoopElimination = true;
 inline constexpr qint32 MovementSpeed = 4;
 inline constexpr int AnimationInterval = 100;
 inline constexpr int SlowestAnimationInterval = 100;
-// The destination marker before any destination is chosen, and the route's start disc before
-// a route is drawn (pixels).
+// The destination marker before any destination is chosen (pixels).
 inline constexpr qint32 TargetX = 60;
 inline constexpr qint32 TargetY = 60;
-inline constexpr qint32 MarkerRadius = 20;
+// What MarkerRadius holds until a route is drawn (pixels). It is not the start disc's size:
+// DrawRoute sets the radius from the cell size (maze/RouteLook.h) each time before it draws.
+inline constexpr qint32 MarkerRadiusBeforeAnyRoute = 20;
 
 // The About page: milliseconds between its frames, and the platform its text names.
 inline constexpr int AboutInterval = 100;

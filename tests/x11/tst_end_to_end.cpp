@@ -5,8 +5,10 @@
 // The program as a user drives it, in a real X server: walls drawn with the mouse, the route found
 // through the menus, the walk watched to its end, the maze saved and opened again, and File › Exit.
 #include "app/TPathFindingMainForm.h"
+#include "state/CellValue.h"
 #include "state/ImageResources.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/RouteLookCheck.h"
 #include "widgets/ImageControl.h"
 
 #include <QAction>
@@ -18,14 +20,6 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-bool IsRouteRed(QRgb pixel) {
-    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
-}
-
-} // namespace
 
 class EndToEndTest : public QObject {
     Q_OBJECT
@@ -78,7 +72,7 @@ private slots:
         for (int row = 0; row <= 3; ++row) {
             PressCell(3, row);
         }
-        QCOMPARE(window.Maze[3][2], 1);
+        QCOMPARE(window.Maze[3][2], Cell::Wall);
         const QImage road = LoadTextureResource(QStringLiteral("ROAD"));
         QTRY_COMPARE(Grab().copy(QRect(OnScreen(3, 2, {0, 0}), QSize(30, 30))), road);
 
@@ -108,11 +102,11 @@ private slots:
             if (column == window.TargetColumn && row == window.TargetRow) {
                 continue; // under the sprites
             }
-            QVERIFY2(IsRouteRed(shown.pixel(OnScreen(column, row))),
+            QVERIFY2(RouteLookCheck::LooksLikeRoute(shown.pixel(OnScreen(column, row))),
                      qPrintable(QStringLiteral("cell %1,%2").arg(column).arg(row)));
         }
-        QVERIFY(IsRouteRed(shown.pixel(OnScreen(3, 4))));
-        QVERIFY(!IsRouteRed(shown.pixel(OnScreen(8, 8))));
+        QVERIFY(RouteLookCheck::LooksLikeRoute(shown.pixel(OnScreen(3, 4))));
+        QVERIFY(!RouteLookCheck::LooksLikeRoute(shown.pixel(OnScreen(8, 8))));
         QVERIFY(answerer.texts.isEmpty());
     }
 
@@ -134,12 +128,12 @@ private slots:
 
         ChooseFromMenu(window.MenuMode, window.MenuMapEditor);
         ChooseFromMenu(window.MenuFile, window.MenuNew);
-        QTRY_COMPARE(window.Maze[3][2], 0);
+        QTRY_COMPARE(window.Maze[3][2], Cell::Free);
         TypeFileName(QStringLiteral("lesson.txt"));
         ChooseFromMenu(window.MenuFile, window.MenuOpen);
         QTRY_COMPARE(answerer.texts, QStringList{"Please choose the starting position."});
         answerer.Take();
-        QCOMPARE(window.Maze[3][2], 1);
+        QCOMPARE(window.Maze[3][2], Cell::Wall);
         QVERIFY(window.MenuQuendrill->isChecked());
         QVERIFY(window.MenuMapEditor->isChecked());
     }

@@ -4,6 +4,7 @@
 
 #include "app/TPathFindingMainForm.h"
 
+#include "state/CellValue.h"
 #include "state/SpriteTable.h"
 #include "widgets/ImageControl.h"
 
@@ -18,8 +19,9 @@ void TPathFindingMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardMo
     }
     const qint32 column = x / CellSize;
     const qint32 row = y / CellSize;
+    // A start or destination must be a cell the search could enter.
     const auto isFree = [this](qint32 c, qint32 r) {
-        return Maze.Contains(c, r) && Maze[c][r] == 0;
+        return Maze.Contains(c, r) && Cell::Enterable(Maze[c][r]);
     };
 
     switch (ClickMode) {
@@ -28,7 +30,7 @@ void TPathFindingMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardMo
         ClickRow = row;
         if (Maze.Contains(ClickColumn, ClickRow)) {
             qint32& cell = Maze[ClickColumn][ClickRow];
-            cell = cell == 1 ? 0 : 1;
+            cell = Cell::IsWall(cell) ? Cell::Free : Cell::Wall;
         }
         DrawMaze();
         break;
