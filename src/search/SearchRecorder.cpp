@@ -80,3 +80,25 @@ void SearchRecorder::PassEnded(int pass, qint32 length, const qint32* x, const q
     }
     events.push_back(event);
 }
+
+QList<QPoint> RouteAfter(const std::vector<SearchEvent>& events, std::size_t count) {
+    QList<QPoint> route;
+    for (std::size_t i = 0; i < count && i < events.size(); ++i) {
+        const SearchEvent& event = events[i];
+        switch (event.kind) {
+        case SearchEvent::Kind::Enter:
+            route.resize(event.index);
+            route.append(event.cell);
+            break;
+        case SearchEvent::Kind::BackOut:
+            route.resize(event.index);
+            break;
+        case SearchEvent::Kind::PassEnd:
+            route = event.cells;
+            break;
+        default:
+            break;
+        }
+    }
+    return route;
+}

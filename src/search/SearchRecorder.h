@@ -59,3 +59,7 @@ public:
 private:
     const MainWindowState& state_;
 };
+
+// The route as the events up to and including `count` leave it: an Enter at entry I makes it
+// entries 0..I-1 and the cell, a BackOut at entry I entries 0..I-1, a PassEnd its route.
+QList<QPoint> RouteAfter(const std::vector<SearchEvent>& events, std::size_t count);
