@@ -18,6 +18,9 @@ packages=(
     lintian reuse man-db bash-completion binutils
     chromium poppler-utils python3
 )
+# The browser tests load axe-core and the Nu HTML checker from npm; the checker runs on Java.
+packages+=(default-jre-headless)
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for package in "${packages[@]}"; do
