@@ -9,6 +9,7 @@ import base64
 import fcntl
 import json
 import os
+import select
 import shutil
 import subprocess
 import tempfile
@@ -115,6 +116,9 @@ class DevTools:
 
     def _read_message(self):
         while b"\0" not in self.buffer:
+            # A deadline against a browser that hangs, not a measure of speed.
+            if not select.select([self.from_browser], [], [], 120)[0]:
+                raise AssertionError("chromium sent nothing for 120 s")
             chunk = os.read(self.from_browser, 1 << 16)
             if not chunk:
                 raise AssertionError("chromium closed the DevTools pipe")
@@ -175,9 +179,11 @@ class DevTools:
     def open(self, url):
         """Loads `url` and waits until its load event has fired (the page's script has run)."""
         self.call("Page.enable")
-        self.events = [e for e in self.events if e.get("method") != "Page.loadEventFired"]
-        self.call("Page.navigate", {"url": url})
-        self.wait_for("Page.loadEventFired")
+        # Through a blank page, so that an address differing only after "#" loads afresh.
+        for address in ("about:blank", url):
+            self.events = [e for e in self.events if e.get("method") != "Page.loadEventFired"]
+            self.call("Page.navigate", {"url": address})
+            self.wait_for("Page.loadEventFired")
 
     def viewport(self, width, height, scale=1, mobile=False):
         self.call("Emulation.setDeviceMetricsOverride", {
