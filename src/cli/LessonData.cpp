@@ -11,10 +11,12 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -26,24 +28,49 @@ QByteArray Png(const QImage& image) {
     return bytes;
 }
 
-// What the window shows once the rabbit has arrived, drawn by the window's own functions: the
-// route in red, then the destination's marker and the rabbit on top, as one tick draws them.
-QImage PictureAtArrival(CliState& state) {
+// The route as the window draws it once the rabbit has arrived, by the window's own function;
+// the marker and the rabbit the page draws on top, from their own pictures.
+QImage PictureWithRoute(CliState& state) {
+    const QImage before = state.MazeBitmap;
     state.DrawRoute();
-    QImage scratch;
-    state.ArrivalSprites = LoadSpriteList(Sprite::Arrival, scratch);
+    QImage drawn = state.MazeBitmap.convertToFormat(QImage::Format_RGB32);
+    state.MazeBitmap = before;
+    return drawn;
+}
+
+// Where the rabbit stands once it has arrived, as one tick of the window draws it: on the
+// route's last entry, the destination, or the start with no route.
+SpriteDraw RabbitAtArrival(CliState& state) {
     state.Arrived = 1;
     state.WalkerFrame = 0;
-    state.TargetFrame = 0;
-    // The rabbit stops on the route's last entry: the destination, or the start with no route.
     state.WalkerX = state.RouteX[state.RouteLength] * state.CellSize;
     state.WalkerY = state.RouteY[state.RouteLength] * state.CellSize;
-    QImage shown = state.MazeBitmap.convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&shown);
-    for (const SpriteDraw& sprite : {state.NextTargetSprite(), state.NextWalkerSprite()}) {
-        sprite.list->Draw(painter, sprite.x, sprite.y, sprite.frame);
+    return state.NextWalkerSprite();
+}
+
+// `image` with its colours in a palette when it has few enough (the red route has one), every
+// pixel kept: such a picture is compressed many times faster.
+QImage Paletted(const QImage& image) {
+    QHash<QRgb, int> index;
+    QList<QRgb> colours;
+    QImage paletted(image.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* out = paletted.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            auto found = index.constFind(in[x]);
+            if (found == index.constEnd()) {
+                if (colours.size() == 256) {
+                    return image;
+                }
+                found = index.insert(in[x], int(colours.size()));
+                colours.append(in[x]);
+            }
+            out[x] = uchar(*found);
+        }
     }
-    return shown;
+    paletted.setColorTable(colours);
+    return paletted;
 }
 
 // The pixels of `after` that differ from `before`, on a transparent picture: drawn over
@@ -63,7 +90,7 @@ QImage Difference(const QImage& before, const QImage& after) {
             }
         }
     }
-    return overlay;
+    return Paletted(overlay);
 }
 
 QJsonArray CellJson(QPoint cell) {
@@ -112,7 +139,10 @@ void NotePictures(CliState& state, const QImage& mazePicture, LessonPictures& pi
         {QStringLiteral("searchRows"), state.MaxRow + 1},
         {QStringLiteral("targetOffset"), marker.y - state.TargetY},
     };
+    pictures.rabbitPng = Png(state.ArrivalSprites.Frame(0));
     pictures.cells = CellKinds(state);
+    pictures.columns = state.MazeColumns;
+    pictures.rows = state.MazeRows;
     pictures.shortestRoute =
         CellsOrNull(ShortestRoute(state, QPoint(state.StartColumn, state.StartRow),
                                   QPoint(state.TargetColumn, state.TargetRow)));
@@ -120,29 +150,45 @@ void NotePictures(CliState& state, const QImage& mazePicture, LessonPictures& pi
 
 } // namespace
 
-LessonRun RecordLesson(const LessonSetup& setup, bool apriori, LessonPictures* pictures) {
-    CliState state{CatalogueTexture(TextureKind::Wall, setup.wall),
-                   CatalogueTexture(TextureKind::Pathway, setup.pathway)};
-    state.WallTextureIndex = setup.wall;
-    state.PathwayTextureIndex = setup.pathway;
-    state.TakeMaze(setup.maze);
-    const QImage mazePicture = state.MazeBitmap.convertToFormat(QImage::Format_RGB32);
+namespace {
+
+// One ordering on a state whose maze is loaded; the maze picture is left as it was.
+LessonRun RecordOrdering(CliState& state, const LessonSetup& setup, bool apriori,
+                         const QImage& mazePicture) {
     const TraceRun trace =
         RunTrace(state, setup.start, setup.destination, apriori, setup.loopElimination);
-    QImage scratch;
-    state.TargetSprites = LoadSpriteList(Sprite::Target, scratch);
     LessonRun run;
     run.messages = trace.report.messages;
     run.found = trace.report.found;
     run.steps = trace.events.size();
-    run.data = {{QStringLiteral("events"), trace.events},
+    run.data = {{QStringLiteral("events"), CompactEvents(trace.events)},
                 {QStringLiteral("summary"), SummaryJson(trace.report)}};
-    if (pictures) {
-        // The marker is drawn on the maze picture, not on the one with the route.
-        NotePictures(state, mazePicture, *pictures);
-    }
-    run.finalPng = Png(Difference(mazePicture, PictureAtArrival(state)));
+    run.finalPng = Png(Difference(mazePicture, PictureWithRoute(state)));
+    const SpriteDraw rabbit = RabbitAtArrival(state);
+    run.data.insert(QStringLiteral("rabbit"), QJsonArray{rabbit.x, rabbit.y});
     return run;
+}
+
+} // namespace
+
+LessonRuns RecordLessons(Grid maze, const LessonSetup& setup, bool apriori,
+                         const std::function<void(const MainWindowState&)>& loaded) {
+    CliState state{CatalogueTexture(TextureKind::Wall, setup.wall),
+                   CatalogueTexture(TextureKind::Pathway, setup.pathway)};
+    state.WallTextureIndex = setup.wall;
+    state.PathwayTextureIndex = setup.pathway;
+    state.TakeMaze(std::move(maze));
+    loaded(state);
+    const QImage mazePicture = state.MazeBitmap.convertToFormat(QImage::Format_RGB32);
+    QImage scratch;
+    state.TargetSprites = LoadSpriteList(Sprite::Target, scratch);
+    state.ArrivalSprites = LoadSpriteList(Sprite::Arrival, scratch);
+    LessonRuns runs;
+    runs.other = RecordOrdering(state, setup, !apriori, mazePicture);
+    runs.chosen = RecordOrdering(state, setup, apriori, mazePicture);
+    // The marker as the window draws it on the click, on the maze picture without the route.
+    NotePictures(state, mazePicture, runs.pictures);
+    return runs;
 }
 
 std::optional<QList<QPoint>> ShortestRoute(const MainWindowState& state, QPoint start,
@@ -204,6 +250,79 @@ QJsonObject CellKinds(const MainWindowState& state) {
             {QStringLiteral("kinds"), QJsonObject{{QStringLiteral("."), kind("free", true)},
                                                   {QStringLiteral("#"), kind("wall", false)},
                                                   {QStringLiteral("+"), kind("blocked", false)}}}};
+}
+
+namespace {
+
+QJsonArray FlatCells(const QJsonArray& cells) {
+    QJsonArray flat;
+    for (const QJsonValue& cell : cells) {
+        flat.append(cell[0]);
+        flat.append(cell[1]);
+    }
+    return flat;
+}
+
+QJsonArray CompactEnter(const QJsonObject& event) {
+    QString directions;
+    QJsonArray distances;
+    for (const QJsonValue& attempt : event[QLatin1String("tries")].toArray()) {
+        directions += attempt[QLatin1String("direction")].toString().at(0);
+        if (attempt[QLatin1String("d2")].isDouble()) {
+            distances.append(attempt[QLatin1String("d2")]);
+        }
+    }
+    const QJsonArray cell = event[QLatin1String("cell")].toArray();
+    QJsonArray compact{QStringLiteral("e"), event[QLatin1String("index")], cell[0], cell[1],
+                       directions};
+    if (!distances.isEmpty()) {
+        compact.append(distances);
+    }
+    return compact;
+}
+
+QJsonArray CompactEvent(const QJsonObject& event) {
+    const QString kind = event[QLatin1String("event")].toString();
+    const auto field = [&](const char* name) { return event[QLatin1String(name)]; };
+    // Each cell as its two numbers, in place.
+    const auto withCells = [&](QJsonArray compact, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            compact.append(field(name)[0]);
+            compact.append(field(name)[1]);
+        }
+        return compact;
+    };
+    if (kind == QLatin1String("enter")) {
+        return CompactEnter(event);
+    }
+    if (kind == QLatin1String("reached") || kind == QLatin1String("backOut")) {
+        return withCells({kind.left(1), field("index")}, {"cell"});
+    }
+    if (kind == QLatin1String("message")) {
+        return {QStringLiteral("m"), field("text")};
+    }
+    if (kind == QLatin1String("pass")) {
+        return {QStringLiteral("p"), field("pass"), field("length")};
+    }
+    if (kind == QLatin1String("cut")) {
+        QJsonArray compact =
+            withCells({QStringLiteral("c"), field("pass"), field("from"), field("to")},
+                      {"fromCell", "toCell"});
+        compact.append(FlatCells(field("dropped").toArray()));
+        return compact;
+    }
+    return {QStringLiteral("P"), field("pass"), field("length"),
+            FlatCells(field("route").toArray())};
+}
+
+} // namespace
+
+QJsonArray CompactEvents(const QJsonArray& events) {
+    QJsonArray compact;
+    for (const QJsonValue& event : events) {
+        compact.append(CompactEvent(event.toObject()));
+    }
+    return compact;
 }
 
 QString WithoutFolder(const QString& problem, const QString& path) {

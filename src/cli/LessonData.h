@@ -15,20 +15,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // One ordering's replay for the lesson page: the search recorded as `trace` records it.
 struct LessonRun {
     QJsonObject data;     // {events, summary} as the page reads them
-    QByteArray finalPng;  // what the window adds once the rabbit has arrived
+    QByteArray finalPng;  // the red route the window adds once the rabbit has arrived
     QStringList messages; // what the window showed
     bool found = false;
     qsizetype steps = 0;
 };
 
-// The textures, the start and the destination a lesson is made with.
+// The textures, start and destination a lesson is made with.
 struct LessonSetup {
-    Grid maze;
     int wall = 1;
     int pathway = 1;
     QPoint start;
@@ -40,15 +40,28 @@ struct LessonSetup {
 struct LessonPictures {
     QByteArray mazePng;       // the window's maze picture before the search
     QByteArray targetPng;     // the destination's marker as the window draws it on the click
+    QByteArray rabbitPng;     // the rabbit as it stands once arrived
     QJsonObject picture;      // sizes, and where the marker stands
     QJsonObject cells;        // CellKinds of the maze
     QJsonValue shortestRoute; // ShortestRoute's cells, or null
+    int columns = 0;          // the maze's size
+    int rows = 0;
 };
 
-// Runs the window's search on a fresh copy of the maze with directions nearest first
-// (`apriori`) or in the fixed order, recording every step; `pictures` receives what the page
-// draws on when given.
-LessonRun RecordLesson(const LessonSetup& setup, bool apriori, LessonPictures* pictures = nullptr);
+// Both orderings of the directions, nearest first (`apriori`) and fixed, on one state loaded as
+// File › Open loads it; the one the options chose runs last, as the window would leave it.
+struct LessonRuns {
+    LessonPictures pictures;
+    LessonRun chosen;
+    LessonRun other;
+};
+// `loaded` sees the state once the maze is in it, before any search.
+LessonRuns RecordLessons(Grid maze, const LessonSetup& setup, bool apriori,
+                         const std::function<void(const MainWindowState&)>& loaded);
+
+// `trace`'s events in the page's short form: one array an event, its step its place in the
+// list, each cell tried as the letter of its direction (l, u, r, d), distances apart.
+QJsonArray CompactEvents(const QJsonArray& events);
 
 // A fewest-moves route from start to destination over the cells the search may enter (the
 // breadth-first reference `solve` reports the length of); nothing when there is none.

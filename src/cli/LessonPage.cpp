@@ -81,6 +81,7 @@ QByteArray LessonPage(const LessonParts& parts) {
                                              {"FINAL_PNG", parts.finalPng.toBase64()},
                                              {"OTHER_FINAL_PNG", parts.otherFinalPng.toBase64()},
                                              {"TARGET_PNG", parts.targetPng.toBase64()},
+                                             {"RABBIT_PNG", parts.rabbitPng.toBase64()},
                                              {"DATA", data},
                                          });
 }

@@ -18,6 +18,7 @@ struct LessonParts {
                               // elsewhere), with the ordering the options chose
     QByteArray otherFinalPng; // the same with the other ordering
     QByteArray targetPng;     // the destination's marker as the window draws it on the click
+    QByteArray rabbitPng;     // the rabbit as it stands once arrived
     QJsonObject data;         // the maze, the options, both orderings' events and summaries
 };
 

@@ -62,6 +62,8 @@ struct LessonRequest {
     bool apriori = true;
     LessonSetup setup;
     QStringList warnings; // the file's problems, naming it without its folder
+    Grid maze;
+    RouteRequest route; // as read, for the notes on its cells (its maze moved to `maze`)
 };
 
 // The calls into the command line's shared start-up, all in one place.
@@ -99,20 +101,15 @@ std::variant<LessonRequest, int> ReadLessonRequest(const QStringList& arguments)
     if (!request) {
         return exitCode;
     }
-    CliState window;
-    window.TakeMaze(request->maze.file.grid);
-    NoteSearchWindow(window, *request);
     lesson.path = request->path;
     lesson.apriori = request->apriori;
-    lesson.setup = {std::move(request->maze.file.grid),
-                    *wall,
-                    *pathway,
-                    request->start,
-                    request->destination,
+    lesson.setup = {*wall, *pathway, request->start, request->destination,
                     request->loopElimination};
+    lesson.maze = std::move(request->maze.file.grid);
     for (const QString& problem : request->maze.problems) {
         lesson.warnings.append(WithoutFolder(problem, request->path));
     }
+    lesson.route = std::move(*request);
     return lesson;
 }
 
@@ -131,8 +128,8 @@ QJsonObject PageData(const LessonRequest& lesson, const LessonPictures& pictures
     const LessonSetup& setup = lesson.setup;
     return {
         {QStringLiteral("file"), QFileInfo(lesson.path).fileName()},
-        {QStringLiteral("columns"), setup.maze.Columns()},
-        {QStringLiteral("rows"), setup.maze.Rows()},
+        {QStringLiteral("columns"), pictures.columns},
+        {QStringLiteral("rows"), pictures.rows},
         {QStringLiteral("from"), CellArray(setup.start)},
         {QStringLiteral("to"), CellArray(setup.destination)},
         {QStringLiteral("ordering"),
@@ -157,23 +154,23 @@ int RunLesson(const QStringList& arguments) {
     if (const int* exitCode = std::get_if<int>(&read)) {
         return *exitCode;
     }
-    const LessonRequest& lesson = std::get<LessonRequest>(read);
-    // The ordering the options choose runs last, so its messages are the ones reported.
-    LessonPictures pictures;
-    const LessonRun other = RecordLesson(lesson.setup, !lesson.apriori, &pictures);
-    const LessonRun chosen = RecordLesson(lesson.setup, lesson.apriori);
-    for (const QString& message : chosen.messages) {
+    LessonRequest& lesson = std::get<LessonRequest>(read);
+    const LessonRuns runs =
+        RecordLessons(std::move(lesson.maze), lesson.setup, lesson.apriori,
+                      [&](const MainWindowState& state) { NoteSearchWindow(state, lesson.route); });
+    for (const QString& message : runs.chosen.messages) {
         PrintOut(message);
     }
-    const LessonRun& nearest = lesson.apriori ? chosen : other;
-    const LessonRun& fixed = lesson.apriori ? other : chosen;
+    const LessonRun& nearest = lesson.apriori ? runs.chosen : runs.other;
+    const LessonRun& fixed = lesson.apriori ? runs.other : runs.chosen;
     LessonParts parts;
     parts.title = Title(QFileInfo(lesson.path).fileName(), lesson.setup);
-    parts.mazePng = pictures.mazePng;
-    parts.targetPng = pictures.targetPng;
-    parts.finalPng = chosen.finalPng;
-    parts.otherFinalPng = other.finalPng;
-    parts.data = PageData(lesson, pictures, nearest, fixed);
+    parts.mazePng = runs.pictures.mazePng;
+    parts.targetPng = runs.pictures.targetPng;
+    parts.rabbitPng = runs.pictures.rabbitPng;
+    parts.finalPng = runs.chosen.finalPng;
+    parts.otherFinalPng = runs.other.finalPng;
+    parts.data = PageData(lesson, runs.pictures, nearest, fixed);
 
     const QByteArray page = LessonPage(parts);
     if (const QString failure = WriteWholeFile(lesson.output, page); !failure.isEmpty()) {
@@ -183,7 +180,7 @@ int RunLesson(const QStringList& arguments) {
     }
     PrintOut(QStringLiteral("%1: lesson of %2 steps written (%3 KB)")
                  .arg(lesson.output)
-                 .arg(chosen.steps)
+                 .arg(runs.chosen.steps)
                  .arg((page.size() + 1023) / 1024));
-    return chosen.found ? ExitOk : ExitProblem;
+    return runs.chosen.found ? ExitOk : ExitProblem;
 }

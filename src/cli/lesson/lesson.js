@@ -289,12 +289,54 @@
     let ordering = data.ordering;
     const replay = () => replays[ordering];
 
+    // The events as `trace --format json` writes them, from the short form `lesson` stores.
+    function expandEvents(compact) {
+        return compact.map((a, i) => Object.assign({ step: i + 1 }, expandEvent(a)));
+    }
+
+    function expandEvent(a) {
+        const pairs = (flat) => flat.reduce((cells, v, i) =>
+            (i % 2 ? cells[cells.length - 1].push(v) : cells.push([v]), cells), []);
+        switch (a[0]) {
+        case "e":
+            return { event: "enter", index: a[1], cell: [a[2], a[3]], tries: expandTries(a) };
+        case "r":
+        case "b":
+            return { event: a[0] === "r" ? "reached" : "backOut", index: a[1],
+                     cell: [a[2], a[3]] };
+        case "m":
+            return { event: "message", text: a[1] };
+        case "p":
+            return { event: "pass", pass: a[1], length: a[2] };
+        case "c":
+            return { event: "cut", pass: a[1], from: a[2], to: a[3], fromCell: [a[4], a[5]],
+                     toCell: [a[6], a[7]], dropped: pairs(a[8]) };
+        }
+        return { event: "passEnd", pass: a[1], length: a[2], route: pairs(a[3]) };
+    }
+
+    // Each direction tried, in the order the search tried it, with its neighbour and, when
+    // the search ordered them by distance, the squared distance it computed.
+    function expandTries(a) {
+        const names = { l: "left", u: "up", r: "right", d: "down" };
+        return Array.from(a[4], (letter, k) => {
+            const direction = names[letter];
+            const [dx, dy] = neighbourOffsets[direction];
+            const t = { direction, cell: [a[2] + dx, a[3] + dy] };
+            if (a[5]) {
+                t.d2 = a[5][k];
+            }
+            return t;
+        });
+    }
+
     function indexReplay(run) {
+        const events = expandEvents(run.events);
         const r = {
-            events: run.events, summary: run.summary, stepCount: run.events.length,
+            events, summary: run.summary, stepCount: events.length, rabbit: run.rabbit,
             enteredAt: new Map(), backedOutAt: new Map(), reachedAt: Infinity,
         };
-        for (const e of run.events) {
+        for (const e of events) {
             if (e.event === "enter" && !r.enteredAt.has(key(e.cell))) {
                 r.enteredAt.set(key(e.cell), e.step);
             } else if (e.event === "backOut") {
@@ -624,6 +666,7 @@
         maze: document.getElementById("maze-image"),
         finals: {},
         target: document.getElementById("target-image"),
+        rabbit: document.getElementById("rabbit-image"),
     };
     images.finals[data.ordering] = document.getElementById("final-image");
     images.finals[data.ordering === "nearest" ? "fixed" : "nearest"] =
@@ -842,8 +885,8 @@
         ctx.setLineDash([]);
     }
 
-    // The window's own picture once the rabbit has arrived: the red route and the sprites; on
-    // paper the route is also drawn dark and thick on a light halo, so grey ink shows it.
+    // The window's own red route once the rabbit has arrived; on paper the route is also drawn
+    // dark and thick on a light halo, so grey ink shows it.
     function drawFinal(ctx) {
         ctx.imageSmoothingEnabled = false;
         ctx.drawImage(images.finals[ordering], 0, 0, pictureWidth, pictureHeight);
@@ -852,6 +895,12 @@
             strokePath(ctx, route, colours.halo, 11);
             strokePath(ctx, route, colours.printRoute, 6);
         }
+    }
+
+    // The rabbit where the window shows it once it has arrived.
+    function drawRabbit(ctx) {
+        const [x, y] = replay().rabbit;
+        ctx.drawImage(images.rabbit, x, y);
     }
 
     // The search's history stays faintly under the route at the end, unless it is hidden.
@@ -864,8 +913,7 @@
         ctx.globalAlpha = 1;
     }
 
-    function drawPicture(canvas, s, current) {
-        const scale = canvasScale(canvas);
+    function drawPicture(canvas, scale, s, current) {
         const ctx = canvas.getContext("2d");
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.drawImage(baseLayer(scale), 0, 0);
@@ -874,6 +922,8 @@
         if (s.final) {
             drawHistory(ctx, s);
             drawFinal(ctx);
+            drawTarget(ctx);
+            drawRabbit(ctx);
         } else {
             drawVisited(ctx, s);
             drawRoute(ctx, s);
@@ -886,9 +936,12 @@
     }
 
     // The picture fills the width it is given, with as many device pixels as the screen has.
-    function canvasScale(canvas) {
+    function screenScale(canvas) {
         const shown = canvas.getBoundingClientRect().width || gutter + pictureWidth;
-        const scale = (shown / (gutter + pictureWidth)) * (window.devicePixelRatio || 1);
+        return sizeCanvas(canvas, (shown / (gutter + pictureWidth)) * (window.devicePixelRatio || 1));
+    }
+
+    function sizeCanvas(canvas, scale) {
         const w = Math.round((gutter + pictureWidth) * scale);
         const h = Math.round((gutter + pictureHeight) * scale);
         if (canvas.width !== w || canvas.height !== h) {
@@ -1169,7 +1222,7 @@
         const sentence = sentenceFor(r, s);
         document.getElementById("sentence").textContent = sentence;
         picture.setAttribute("aria-label", T.pictureLabel(step, r.stepCount, sentence));
-        drawPicture(picture, s, current);
+        drawPicture(picture, screenScale(picture), s, current);
         showCounters(s);
         showPanel(s, current);
         showStack(s);
@@ -1203,7 +1256,7 @@
 
     function redraw() {
         if (shown) {
-            drawPicture(picture, shown.s, shown.current);
+            drawPicture(picture, screenScale(picture), shown.s, shown.current);
             showCutChoices();
         }
     }
@@ -1582,6 +1635,13 @@
             show(replay().stepCount);
             picture.getContext("2d").getImageData(0, 0, 1, 1);
             return performance.now() - started;
+        },
+        // The picture of the step shown, numbers around it included, drawn with `scale` pixels
+        // for each of the window's picture pixels, as a PNG data address.
+        snapshot(scale = 1) {
+            const canvas = document.createElement("canvas");
+            drawPicture(canvas, sizeCanvas(canvas, scale), shown.s, shown.current);
+            return canvas.toDataURL("image/png");
         },
         // Where a cell is on the screen, for a script that clicks it.
         cellRect(c, r) {
