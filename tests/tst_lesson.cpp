@@ -136,6 +136,85 @@ bool Neighbours(const QJsonArray& a, const QJsonArray& b) {
     return std::abs(a[0].toInt() - b[0].toInt()) + std::abs(a[1].toInt() - b[1].toInt()) == 1;
 }
 
+QJsonArray CellAt(const QJsonArray& compact, int at) {
+    return QJsonArray{compact[at], compact[at + 1]};
+}
+
+QJsonArray Cells(const QJsonArray& flat) {
+    QJsonArray cells;
+    for (qsizetype i = 0; i + 1 < flat.size(); i += 2) {
+        cells.append(CellAt(flat, int(i)));
+    }
+    return cells;
+}
+
+// One of the page's short events written out as `trace --format json` writes it: the kind's
+// first letter ("P" a pass's end), then its numbers in order, each cell as two numbers.
+QJsonObject Expanded(const QJsonArray& e, int step) {
+    const QString kind = e[0].toString();
+    QJsonObject event{{QStringLiteral("step"), step}};
+    const auto set = [&](const char* name, const QJsonValue& value) {
+        event.insert(QLatin1String(name), value);
+    };
+    if (kind == QLatin1String("e")) {
+        set("event", QStringLiteral("enter"));
+        set("index", e[1]);
+        set("cell", CellAt(e, 2));
+        const QMap<QChar, std::pair<QString, QPoint>> ways = {
+            {u'l', {QStringLiteral("left"), QPoint(-1, 0)}},
+            {u'u', {QStringLiteral("up"), QPoint(0, -1)}},
+            {u'r', {QStringLiteral("right"), QPoint(1, 0)}},
+            {u'd', {QStringLiteral("down"), QPoint(0, 1)}}};
+        QJsonArray tries;
+        const QString directions = e[4].toString();
+        for (qsizetype k = 0; k < directions.size(); ++k) {
+            const auto& [name, offset] = ways.value(directions[k]);
+            QJsonObject attempt{{QStringLiteral("direction"), name},
+                                {QStringLiteral("cell"),
+                                 QJsonArray{e[2].toInt() + offset.x(), e[3].toInt() + offset.y()}}};
+            if (e.size() > 5) {
+                attempt.insert(QStringLiteral("d2"), e[5].toArray()[k]);
+            }
+            tries.append(attempt);
+        }
+        set("tries", tries);
+    } else if (kind == QLatin1String("b") || kind == QLatin1String("r")) {
+        set("event",
+            kind == QLatin1String("b") ? QStringLiteral("backOut") : QStringLiteral("reached"));
+        set("index", e[1]);
+        set("cell", CellAt(e, 2));
+    } else if (kind == QLatin1String("m")) {
+        set("event", QStringLiteral("message"));
+        set("text", e[1]);
+    } else if (kind == QLatin1String("p")) {
+        set("event", QStringLiteral("pass"));
+        set("pass", e[1]);
+        set("length", e[2]);
+    } else if (kind == QLatin1String("c")) {
+        set("event", QStringLiteral("cut"));
+        set("pass", e[1]);
+        set("from", e[2]);
+        set("to", e[3]);
+        set("fromCell", CellAt(e, 4));
+        set("toCell", CellAt(e, 6));
+        set("dropped", Cells(e[8].toArray()));
+    } else if (kind == QLatin1String("P")) {
+        set("event", QStringLiteral("passEnd"));
+        set("pass", e[1]);
+        set("length", e[2]);
+        set("route", Cells(e[3].toArray()));
+    }
+    return event;
+}
+
+QJsonArray ExpandedEvents(const QJsonArray& compact) {
+    QJsonArray events;
+    for (qsizetype i = 0; i < compact.size(); ++i) {
+        events.append(Expanded(compact[i].toArray(), int(i + 1)));
+    }
+    return events;
+}
+
 } // namespace
 
 class LessonTest : public QObject {
@@ -169,7 +248,11 @@ private slots:
             const QJsonObject run = page.RunOf(ordering);
             const QJsonArray events = TraceEvents(arguments);
             QVERIFY(events.size() > 20);
-            QCOMPARE(run.value(QStringLiteral("events")).toArray(), events);
+            const QJsonArray shown = ExpandedEvents(run.value(QStringLiteral("events")).toArray());
+            QCOMPARE(shown.size(), events.size());
+            for (qsizetype i = 0; i < events.size(); ++i) {
+                QCOMPARE(shown[i].toObject(), events[i].toObject());
+            }
             QVERIFY2(events.size() != previousSteps, "the two orderings search differently");
             previousSteps = events.size();
 
@@ -260,36 +343,39 @@ private slots:
     }
 
     // The page's pictures are the window's: the maze as `render` draws it, and for each ordering
-    // the route in red once the rabbit has arrived, with the rabbit and the pepper on the
-    // destination.
+    // the red route once the rabbit has arrived, which with the destination's marker and the
+    // rabbit drawn where the page draws them gives the window's picture, pixel for pixel.
     void picturesAreTheWindows_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("image");
-        QTest::newRow("nearest first, opened") << QStringList{} << QStringLiteral("final-image");
+        QTest::addColumn<QString>("ordering");
+        QTest::newRow("nearest first, opened")
+            << QStringList{} << QStringLiteral("final-image") << QStringLiteral("nearest");
         QTest::newRow("fixed order, opened")
-            << QStringList{NoApriori} << QStringLiteral("final-image");
+            << QStringList{NoApriori} << QStringLiteral("final-image") << QStringLiteral("fixed");
         QTest::newRow("fixed order, the other")
-            << QStringList{NoApriori} << QStringLiteral("other-final-image");
+            << QStringList{NoApriori} << QStringLiteral("other-final-image")
+            << QStringLiteral("nearest");
     }
 
     void picturesAreTheWindows() {
         QFETCH(QStringList, options);
         QFETCH(QString, image);
+        QFETCH(QString, ordering);
         QTemporaryDir dir;
         const QStringList textures = {QStringLiteral("--wall"), QStringLiteral("4"),
                                       QStringLiteral("--pathway"), QStringLiteral("2")};
         const Page page = MakePage(dir, Route + textures + options);
-        if (image == QLatin1String("other-final-image")) {
-            options.clear(); // the other image is the one with the other ordering
-        }
         const QString plain = dir.filePath(QStringLiteral("plain.png"));
         const QString routed = dir.filePath(QStringLiteral("routed.png"));
         QCOMPARE(RunCli(QStringList{QStringLiteral("render"), Maze, QStringLiteral("-o"), plain} +
                         textures)
                      .exitCode,
                  0);
+        const QStringList orderingOption =
+            ordering == QLatin1String("fixed") ? QStringList{NoApriori} : QStringList{};
         QCOMPARE(RunCli(QStringList{QStringLiteral("render"), Maze, QStringLiteral("-o"), routed} +
-                        textures + Route + options)
+                        textures + Route + orderingOption)
                      .exitCode,
                  0);
         const QImage window = QImage(routed).convertToFormat(QImage::Format_RGB32);
@@ -300,19 +386,39 @@ private slots:
         const QImage final = page.Image(image);
         QVERIFY(!final.isNull());
         QPainter(&shown).drawImage(0, 0, final);
+        QCOMPARE(shown, window);
+        // `render` leaves out the sprites; the page stands the marker and the rabbit on the
+        // destination, inside its cell and the one above.
         const QJsonArray to = page.data.value(QStringLiteral("to")).toArray();
-        const QRect sprites(to[0].toInt() * 30, to[1].toInt() * 30 - 15, 30, 45);
+        const int targetOffset = page.data.value(QStringLiteral("picture"))
+                                     .toObject()
+                                     .value(QStringLiteral("targetOffset"))
+                                     .toInt();
+        const QJsonArray rabbit = page.RunOf(ordering).value(QStringLiteral("rabbit")).toArray();
+        QCOMPARE(rabbit.size(), 2);
+        QImage sprites = shown;
+        {
+            QPainter painter(&sprites);
+            painter.drawImage(to[0].toInt() * 30, to[1].toInt() * 30 + targetOffset,
+                              page.Image(QStringLiteral("target-image")));
+            painter.drawImage(rabbit[0].toInt(), rabbit[1].toInt(),
+                              page.Image(QStringLiteral("rabbit-image")));
+        }
+        const QRect around(to[0].toInt() * 30, to[1].toInt() * 30 - 30, 30, 60);
+        int red = 0;
         int spritePixels = 0;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
-                if (sprites.contains(x, y)) {
-                    spritePixels += shown.pixel(x, y) != window.pixel(x, y);
-                } else if (shown.pixel(x, y) != window.pixel(x, y)) {
-                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
-                }
+                const bool differs = sprites.pixel(x, y) != shown.pixel(x, y);
+                QVERIFY2(!differs || around.contains(x, y),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                spritePixels += differs;
+                red += final.pixelColor(x, y) == QColor(Qt::red);
             }
         }
-        QVERIFY2(spritePixels > 200, "the rabbit and the pepper stand on the destination");
+        QVERIFY2(spritePixels > 200, "the rabbit and the marker stand on the destination");
+        QVERIFY2(red > 20 * 30, "the route is drawn in red");
+        QVERIFY(window != QImage(plain).convertToFormat(QImage::Format_RGB32));
     }
 
     void refusesAsSolveDoes_data() {
