@@ -75,11 +75,12 @@
             start: (cell, order, ordering) => "The search starts at " + cell + " and puts it " +
                 "on the stack. It will look " + order + ", in this order (" + ordering + ").",
             went: (from, dir, into, k, away) => "From " + from + " the search goes " + dir +
-                " into " + into + ": " + dir + " is the " + k + " direction there" +
-                (away ? " (" + away + " from the destination)" : "") + " to a free cell not " +
-                "yet entered",
+                " into " + into + (away ? ", " + away + " from the destination" : "") + ": " +
+                dir + " is the " + k + " direction there, and the first that leads to a free " +
+                "cell not yet entered",
             after: (passed) => ", after " + passed,
-            tie: (dirs, away) => " " + dirs + " are both " + away + "; " +
+            tie: (dirs, away) => " " + dirs.charAt(0).toUpperCase() + dirs.slice(1) +
+                " are both " + away + "; " +
                 "on a tie the search takes down first, then right, then up, then left.",
             passed: (dir, why) => dir + " (" + why + ")",
             deadEndAt: (step) => "a dead end it backed out of at step " + step,
