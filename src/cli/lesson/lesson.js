@@ -63,7 +63,6 @@
             return (Number.isInteger(d) ? String(d) : d.toFixed(2)) + " cells away";
         },
         ordinals: ["first", "second", "third", "fourth"],
-        tieRule: "On a tie the search takes down first, then right, then up, then left.",
         ...wordsOfTheSearch(),
         ...wordsOfThePanel(),
         ...wordsOfPredicting(),
@@ -171,8 +170,9 @@
                     "here that leads to a free cell not yet entered.",
                 closer: (cell, away, other, otherAway) => cell + " comes first: it is " + away +
                     ", " + other + " is " + otherAway + ".",
-                tie: (cell, other, away) => cell + " and " + other + " are both " + away +
-                    ". On a tie the search takes down first, then right, then up, then left.",
+                tie: (cell, other, away) => cell + " comes first: it and " + other + " are both " +
+                    away + ", and on a tie the search takes down first, then right, then up, " +
+                    "then left.",
                 fixedOrder: (cell, dir, other, otherDir) => cell + " comes first: in the " +
                     "fixed order left, up, right, down, " + dir + " comes before " + otherDir +
                     " (" + other + ").",
