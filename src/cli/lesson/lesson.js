@@ -192,7 +192,7 @@
                 order: "direction order",
                 tie: "ties",
                 entered: "already entered",
-                blocked: "walls and edges",
+                blocked: "cells that cannot be entered",
                 backOut: "back-outs",
                 cut: "cuts",
             },
