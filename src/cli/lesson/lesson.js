@@ -27,6 +27,7 @@
             (elimination ? "on" : "off") + " \u00b7 textures " + wall + " and " + pathway,
         cell: (c, r) => "(" + c + ", " + r + ")",
         directions: { left: "left", up: "up", right: "right", down: "down" },
+        arrows: { left: "\u2190", up: "\u2191", right: "\u2192", down: "\u2193" },
         orderingLegend: "Order of the directions",
         orderings: {
             nearest: "nearest to the destination first",
@@ -617,14 +618,17 @@
         if (old) {
             old.classList.remove("top");
             old.removeAttribute("aria-current");
+            delete old.dataset.mark;
         }
         const top = list.lastElementChild;
         if (top && s.phase === "search" && !s.final) {
             top.classList.add("top");
             top.setAttribute("aria-current", "step");
+            top.dataset.mark = T.topMark;
         }
-        if (list.firstElementChild) {
-            list.firstElementChild.classList.add("start");
+        const first = list.firstElementChild;
+        if (first && !first.dataset.mark) {
+            first.dataset.mark = T.startMark;
         }
     }
 
@@ -1282,8 +1286,7 @@
         const dir = Object.keys(neighbourOffsets).find((d) =>
             sameCell([pending.top[0] + neighbourOffsets[d][0],
                 pending.top[1] + neighbourOffsets[d][1]], cell));
-        const arrows = { left: "\u2190", up: "\u2191", right: "\u2192", down: "\u2193" };
-        return arrows[dir] + " " + T.directions[dir] + " " + cellText(cell);
+        return T.arrows[dir] + " " + T.directions[dir] + " " + cellText(cell);
     }
 
     // In a cut question, the stack's entries can be ticked as well as clicked on the picture.
