@@ -1736,13 +1736,12 @@
         prepareLast();
     }
 
-    // The last step's picture of the cells entered, made while the reader looks at the first.
+    // The last step's picture of the cells entered, made as soon as the ordering or the size is
+    // known, so that going to the last step costs one copy.
     function prepareLast() {
-        setTimeout(() => {
-            if (shown) {
-                prepareLastVisited(screenScale());
-            }
-        }, 50);
+        if (shown) {
+            prepareLastVisited(screenScale());
+        }
     }
 
     // For teachers' own pages and for the tests: the replay driven from a script.
