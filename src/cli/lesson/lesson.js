@@ -1155,9 +1155,16 @@
             tally.missed[kind] = (tally.missed[kind] || 0) + 1;
         }
         const reason = q.kind === "cut" ? cutReason(q) : nextReason(q, given);
+        const answering = ["question", "stack"].some((id) =>
+            document.getElementById(id).contains(document.activeElement));
         pending = null;
         show(q.step);
         showFeedback((correct ? T.right : T.wrong) + reason);
+        if (answering) {
+            // The control answered with is gone: the keyboard goes on to the next question.
+            (document.querySelector("#choices button") || document.getElementById("forward"))
+                .focus();
+        }
         return { correct, expected: q.kind === "cut" ? q.expected.slice() : q.expected };
     }
 
