@@ -24,7 +24,9 @@ QByteArray Png(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    // A picture in a palette is mostly transparent here: the quickest compression costs about
+    // a kilobyte and halves the time.
+    image.save(&buffer, "PNG", image.format() == QImage::Format_Indexed8 ? 70 : -1);
     return bytes;
 }
 

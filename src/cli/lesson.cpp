@@ -122,7 +122,10 @@ QString Title(const QString& name, const LessonSetup& setup) {
         .arg(setup.destination.y());
 }
 
-// Everything the page's script reads, both orderings included.
+// Everything the page's script reads: the file's name, the maze's size, the start and destination
+// ([C, R]), the ordering the options chose ("nearest" or "fixed"), the picture's sizes, the cells'
+// kinds, a shortest route (or null), the file's warnings, and for each ordering in `runs` its
+// events (CompactEvents), its summary and where the rabbit stands at the end.
 QJsonObject PageData(const LessonRequest& lesson, const LessonPictures& pictures,
                      const LessonRun& nearest, const LessonRun& fixed) {
     const LessonSetup& setup = lesson.setup;

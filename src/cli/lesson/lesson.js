@@ -27,6 +27,7 @@
             (elimination ? "on" : "off") + " \u00b7 textures " + wall + " and " + pathway,
         cell: (c, r) => "(" + c + ", " + r + ")",
         directions: { left: "left", up: "up", right: "right", down: "down" },
+        arrows: { left: "\u2190", up: "\u2191", right: "\u2192", down: "\u2193" },
         orderingLegend: "Order of the directions",
         orderings: {
             nearest: "nearest to the destination first",
@@ -63,7 +64,6 @@
             return (Number.isInteger(d) ? String(d) : d.toFixed(2)) + " cells away";
         },
         ordinals: ["first", "second", "third", "fourth"],
-        tieRule: "On a tie the search takes down first, then right, then up, then left.",
         ...wordsOfTheSearch(),
         ...wordsOfThePanel(),
         ...wordsOfPredicting(),
@@ -75,11 +75,12 @@
             start: (cell, order, ordering) => "The search starts at " + cell + " and puts it " +
                 "on the stack. It will look " + order + ", in this order (" + ordering + ").",
             went: (from, dir, into, k, away) => "From " + from + " the search goes " + dir +
-                " into " + into + ": " + dir + " is the " + k + " direction there" +
-                (away ? " (" + away + " from the destination)" : "") + " to a free cell not " +
-                "yet entered",
+                " into " + into + (away ? ", " + away + " from the destination" : "") + ": " +
+                dir + " is the " + k + " direction there, and the first that leads to a free " +
+                "cell not yet entered",
             after: (passed) => ", after " + passed,
-            tie: (dirs, away) => " " + dirs + " are both " + away + "; " +
+            tie: (dirs, away) => " " + dirs.charAt(0).toUpperCase() + dirs.slice(1) +
+                " are both " + away + "; " +
                 "on a tie the search takes down first, then right, then up, then left.",
             passed: (dir, why) => dir + " (" + why + ")",
             deadEndAt: (step) => "a dead end it backed out of at step " + step,
@@ -170,8 +171,9 @@
                     "here that leads to a free cell not yet entered.",
                 closer: (cell, away, other, otherAway) => cell + " comes first: it is " + away +
                     ", " + other + " is " + otherAway + ".",
-                tie: (cell, other, away) => cell + " and " + other + " are both " + away +
-                    ". On a tie the search takes down first, then right, then up, then left.",
+                tie: (cell, other, away) => cell + " comes first: it and " + other + " are both " +
+                    away + ", and on a tie the search takes down first, then right, then up, " +
+                    "then left.",
                 fixedOrder: (cell, dir, other, otherDir) => cell + " comes first: in the " +
                     "fixed order left, up, right, down, " + dir + " comes before " + otherDir +
                     " (" + other + ").",
@@ -191,7 +193,7 @@
                 order: "direction order",
                 tie: "ties",
                 entered: "already entered",
-                blocked: "walls and edges",
+                blocked: "cells that cannot be entered",
                 backOut: "back-outs",
                 cut: "cuts",
             },
@@ -616,15 +618,17 @@
         if (old) {
             old.classList.remove("top");
             old.removeAttribute("aria-current");
+            delete old.dataset.mark;
         }
         const top = list.lastElementChild;
         if (top && s.phase === "search" && !s.final) {
             top.classList.add("top");
             top.setAttribute("aria-current", "step");
-            list.scrollTop = list.scrollHeight;
+            top.dataset.mark = T.topMark;
         }
-        if (list.firstElementChild) {
-            list.firstElementChild.classList.add("start");
+        const first = list.firstElementChild;
+        if (first && !first.dataset.mark) {
+            first.dataset.mark = T.startMark;
         }
     }
 
@@ -673,22 +677,14 @@
         document.getElementById("other-final-image");
 
     // The window's picture with the part the search never enters dimmed, and the column and
-    // row numbers around it: the same at every step, so it is drawn once per size and kept.
-    let base = null;
-    function baseLayer(scale) {
-        if (base && base.scale === scale) {
-            return base.canvas;
-        }
-        const canvas = document.createElement("canvas");
-        canvas.width = Math.round((gutter + pictureWidth) * scale);
-        canvas.height = Math.round((gutter + pictureHeight) * scale);
+    // row numbers around it: the same at every step, so on screen it is drawn once per size, on
+    // a canvas of its own under the others.
+    function paintBase(canvas, scale) {
         const ctx = canvas.getContext("2d");
         ctx.setTransform(scale, 0, 0, scale, 0, 0);
         drawGutter(ctx);
         ctx.translate(gutter, gutter);
         drawMaze(ctx);
-        base = { scale, canvas };
-        return canvas;
     }
 
     function drawGutter(ctx) {
@@ -724,38 +720,101 @@
         ctx.drawImage(images.target, c * size, r * size + data.picture.targetOffset);
     }
 
-    // Every cell entered, tinted and dotted, and those backed out of, darkened and crossed:
-    // one path per look, so that a search of hundreds of cells draws at once.
-    function drawVisited(ctx, s) {
-        const entered = new Path2D();
-        const dots = new Path2D();
-        const dead = new Path2D();
-        const crosses = new Path2D();
-        for (const k of s.entered) {
-            const cell = cellOf(k);
-            const [x, y] = centre(cell);
-            if (s.backedOut.has(k)) {
-                dead.rect(cell[0] * size, cell[1] * size, size, size);
-                crosses.moveTo(x - 7, y - 7);
-                crosses.lineTo(x + 7, y + 7);
-                crosses.moveTo(x + 7, y - 7);
-                crosses.lineTo(x - 7, y + 7);
+    // Every cell entered, tinted and dotted, and those backed out of, darkened and crossed,
+    // on a picture of their own that follows the steps: a step forward or back redraws only
+    // the cells it changes, and the last step's picture is made ahead, so a jump there is free.
+    let visited = null;
+    const lastVisited = {};
+
+    // The cells entered at step s on `canvas`, which showed them at step `visited.step`.
+    function updateVisited(canvas, scale, s) {
+        const r = replay();
+        const reusable = visited && visited.scale === scale && visited.ordering === ordering &&
+                         Math.abs(visited.step - s.step) <= 40;
+        if (!reusable) {
+            const ctx = canvas.getContext("2d");
+            ctx.setTransform(1, 0, 0, 1, 0, 0);
+            ctx.clearRect(0, 0, canvas.width, canvas.height);
+            if (s.final && lastVisited[ordering] && lastVisited[ordering].scale === scale) {
+                ctx.drawImage(lastVisited[ordering].canvas, 0, 0);
             } else {
-                entered.rect(cell[0] * size, cell[1] * size, size, size);
-                dots.moveTo(x + 9, y - 9);
-                dots.arc(x + 9, y - 9, 2.5, 0, 2 * Math.PI);
+                paintVisited(canvas, scale, s);
             }
+            visited = { scale, ordering, step: s.step };
+            return;
         }
-        ctx.fillStyle = colours.entered;
-        ctx.fill(entered);
-        ctx.fillStyle = colours.enteredMark;
-        ctx.fill(dots);
-        ctx.fillStyle = colours.dead;
-        ctx.fill(dead);
-        ctx.strokeStyle = colours.deadMark;
-        ctx.lineWidth = 3;
-        ctx.lineCap = "round";
-        ctx.stroke(crosses);
+        const ctx = canvas.getContext("2d");
+        for (let n = visited.step + 1; n <= s.step; n++) {
+            changeCell(ctx, scale, r.events[n - 1], true);
+        }
+        for (let n = visited.step; n > s.step; n--) {
+            changeCell(ctx, scale, r.events[n - 1], false);
+        }
+        visited.step = s.step;
+    }
+
+    function prepareLastVisited(scale) {
+        const name = ordering;
+        if (!lastVisited[name] || lastVisited[name].scale !== scale) {
+            const canvas = newLayer(scale);
+            paintVisited(canvas, scale, stateAt(replay(), replay().stepCount));
+            lastVisited[name] = { scale, canvas };
+        }
+    }
+
+    function newLayer(scale) {
+        const canvas = document.createElement("canvas");
+        canvas.width = Math.round((gutter + pictureWidth) * scale);
+        canvas.height = Math.round((gutter + pictureHeight) * scale);
+        return canvas;
+    }
+
+    function paintVisited(canvas, scale, s) {
+        const ctx = canvas.getContext("2d");
+        for (const k of s.entered) {
+            paintCell(ctx, scale, cellOf(k), s.backedOut.has(k) ? "dead" : "entered");
+        }
+    }
+
+    // What one event changes, done (`forward`) or undone.
+    function changeCell(ctx, scale, e, forward) {
+        if (e.event === "enter") {
+            paintCell(ctx, scale, e.cell, forward ? "entered" : null);
+        } else if (e.event === "backOut") {
+            paintCell(ctx, scale, e.cell, forward ? "dead" : "entered");
+        }
+    }
+
+    // A cell's look on whole device pixels, so that neighbours meet without a seam.
+    function paintCell(ctx, scale, cell, look) {
+        const x0 = Math.round((gutter + cell[0] * size) * scale);
+        const y0 = Math.round((gutter + cell[1] * size) * scale);
+        const x1 = Math.round((gutter + (cell[0] + 1) * size) * scale);
+        const y1 = Math.round((gutter + (cell[1] + 1) * size) * scale);
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.clearRect(x0, y0, x1 - x0, y1 - y0);
+        if (!look) {
+            return;
+        }
+        ctx.fillStyle = look === "dead" ? colours.dead : colours.entered;
+        ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+        ctx.setTransform(scale, 0, 0, scale, x0, y0);
+        const c = size / 2;
+        ctx.beginPath();
+        if (look === "dead") {
+            ctx.moveTo(c - 7, c - 7);
+            ctx.lineTo(c + 7, c + 7);
+            ctx.moveTo(c + 7, c - 7);
+            ctx.lineTo(c - 7, c + 7);
+            ctx.strokeStyle = colours.deadMark;
+            ctx.lineWidth = 3;
+            ctx.lineCap = "round";
+            ctx.stroke();
+        } else {
+            ctx.arc(c + 9, c - 9, 2.5, 0, 2 * Math.PI);
+            ctx.fillStyle = colours.enteredMark;
+            ctx.fill();
+        }
     }
 
     function strokePath(ctx, cells, colour, width, dash) {
@@ -830,21 +889,40 @@
         const inside = nc >= 0 && nr >= 0 && (nc + 1) * size <= pictureWidth &&
                        (nr + 1) * size <= pictureHeight;
         const reach = inside ? size / 2 + 7 : size / 2 - 8;
-        const bx = x + dx * reach;
-        const by = y + dy * reach;
-        const pending = d.kind === "pending";
-        ctx.fillStyle = pending ? colours.current : colours.badgeLooked;
-        ctx.strokeStyle = colours.badge;
-        ctx.lineWidth = pending ? 2.5 : 1.5;
-        ctx.beginPath();
-        ctx.arc(bx, by, 6.5, 0, 2 * Math.PI);
-        ctx.fill();
-        ctx.stroke();
-        ctx.fillStyle = colours.badge;
-        ctx.font = "bold 10px sans-serif";
-        ctx.textAlign = "center";
-        ctx.textBaseline = "middle";
-        ctx.fillText(String(k + 1), bx, by + 0.5);
+        const stamp = badgeStamps(ctx.getTransform().a)[d.kind === "pending" ? "pending"
+                                                                               : "looked"][k];
+        ctx.drawImage(stamp, x + dx * reach - 8, y + dy * reach - 8, 16, 16);
+    }
+
+    // The four order numbers, looked at and still to look at, drawn once per size: text costs
+    // more to draw than anything else at a step.
+    let badges = null;
+    function badgeStamps(scale) {
+        if (badges && badges.scale === scale) {
+            return badges;
+        }
+        const stamp = (pending, k) => {
+            const canvas = document.createElement("canvas");
+            canvas.width = canvas.height = Math.ceil(16 * scale);
+            const ctx = canvas.getContext("2d");
+            ctx.setTransform(canvas.width / 16, 0, 0, canvas.width / 16, 0, 0);
+            ctx.fillStyle = pending ? colours.current : colours.badgeLooked;
+            ctx.strokeStyle = colours.badge;
+            ctx.lineWidth = pending ? 2.5 : 1.5;
+            ctx.beginPath();
+            ctx.arc(8, 8, 6.5, 0, 2 * Math.PI);
+            ctx.fill();
+            ctx.stroke();
+            ctx.fillStyle = colours.badge;
+            ctx.font = "bold 10px sans-serif";
+            ctx.textAlign = "center";
+            ctx.textBaseline = "middle";
+            ctx.fillText(String(k + 1), 8, 8.5);
+            return canvas;
+        };
+        badges = { scale, looked: [0, 1, 2, 3].map((k) => stamp(false, k)),
+                   pending: [0, 1, 2, 3].map((k) => stamp(true, k)) };
+        return badges;
     }
 
     // The cuts of the pass so far: the entries cut out in orange, crossed where they part,
@@ -903,29 +981,25 @@
         ctx.drawImage(images.rabbit, x, y);
     }
 
-    // The search's history stays faintly under the route at the end, unless it is hidden.
-    function drawHistory(ctx, s) {
-        if (!document.getElementById("show-history").checked) {
-            return;
+    // How strongly the cells entered show: at the end the search's history stays faintly under
+    // the route, unless it is hidden.
+    function visitedOpacity(s) {
+        if (!s.final) {
+            return 1;
         }
-        ctx.globalAlpha = 0.5;
-        drawVisited(ctx, s);
-        ctx.globalAlpha = 1;
+        return document.getElementById("show-history").checked ? 0.5 : 0;
     }
 
-    function drawPicture(canvas, scale, s, current) {
+    // The layers that change with every step, on a transparent canvas over the others.
+    function drawTop(canvas, scale, s, current) {
         const ctx = canvas.getContext("2d");
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
-        ctx.drawImage(baseLayer(scale), 0, 0);
         ctx.setTransform(scale, 0, 0, scale, gutter * scale, gutter * scale);
         ctx.imageSmoothingEnabled = false;
         if (s.final) {
-            drawHistory(ctx, s);
             drawFinal(ctx);
             drawTarget(ctx);
             drawRabbit(ctx);
         } else {
-            drawVisited(ctx, s);
             drawRoute(ctx, s);
             drawTarget(ctx);
             drawCurrent(ctx, current);
@@ -935,20 +1009,72 @@
         drawShortest(ctx);
     }
 
-    // The picture fills the width it is given, with as many device pixels as the screen has.
-    function screenScale(canvas) {
-        const shown = canvas.getBoundingClientRect().width || gutter + pictureWidth;
-        return sizeCanvas(canvas, (shown / (gutter + pictureWidth)) * (window.devicePixelRatio || 1));
+    // On screen: the base drawn once per size, the cells entered changed cell by cell, and
+    // only the top canvas drawn afresh at each step.
+    const layers = {
+        base: document.getElementById("picture-base"),
+        visited: document.getElementById("picture-visited"),
+    };
+    let baseScale = 0;
+    function drawScreen(s, current) {
+        const scale = screenScale();
+        if (baseScale !== scale) {
+            paintBase(layers.base, scale);
+            baseScale = scale;
+        }
+        updateVisited(layers.visited, scale, s);
+        const opacity = visitedOpacity(s);
+        layers.visited.classList.toggle("faint", opacity > 0 && opacity < 1);
+        layers.visited.classList.toggle("gone", opacity === 0);
+        const ctx = picture.getContext("2d");
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.clearRect(0, 0, picture.width, picture.height);
+        drawTop(picture, scale, s, current);
     }
 
+    // The whole picture on one canvas, as the three on screen show it together.
+    function drawWhole(canvas, scale, s, current) {
+        sizeCanvas(canvas, scale);
+        paintBase(canvas, scale);
+        const cells = newLayer(scale);
+        paintVisited(cells, scale, s);
+        const ctx = canvas.getContext("2d");
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.globalAlpha = visitedOpacity(s);
+        ctx.drawImage(cells, 0, 0);
+        ctx.globalAlpha = 1;
+        drawTop(canvas, scale, s, current);
+    }
+
+    // The picture fills the width it is given, with as many device pixels as the screen has.
+    // The width is noted when the layout changes, so a step never waits for a layout.
+    let shownWidth = 0;
+    function screenScale() {
+        if (!shownWidth) {
+            shownWidth = picture.getBoundingClientRect().width || gutter + pictureWidth;
+        }
+        const scale = (shownWidth / (gutter + pictureWidth)) * (window.devicePixelRatio || 1);
+        let resized = false;
+        for (const canvas of [layers.base, layers.visited, picture]) {
+            resized = sizeCanvas(canvas, scale) || resized;
+        }
+        if (resized) {
+            baseScale = 0;
+            visited = null;
+        }
+        return Math.round((gutter + pictureWidth) * scale) / (gutter + pictureWidth);
+    }
+
+    // Gives `canvas` the pixels for `scale`; whether it had to change (which clears it).
     function sizeCanvas(canvas, scale) {
         const w = Math.round((gutter + pictureWidth) * scale);
         const h = Math.round((gutter + pictureHeight) * scale);
-        if (canvas.width !== w || canvas.height !== h) {
-            canvas.width = w;
-            canvas.height = h;
+        if (canvas.width === w && canvas.height === h) {
+            return false;
         }
-        return w / (gutter + pictureWidth);
+        canvas.width = w;
+        canvas.height = h;
+        return true;
     }
 
     // The cell under a point of the picture as the reader sees it, or null.
@@ -1029,9 +1155,16 @@
             tally.missed[kind] = (tally.missed[kind] || 0) + 1;
         }
         const reason = q.kind === "cut" ? cutReason(q) : nextReason(q, given);
+        const answering = ["question", "stack"].some((id) =>
+            document.getElementById(id).contains(document.activeElement));
         pending = null;
         show(q.step);
         showFeedback((correct ? T.right : T.wrong) + reason);
+        if (answering) {
+            // The control answered with is gone: the keyboard goes on to the next question.
+            (document.querySelector("#choices button") || document.getElementById("forward"))
+                .focus();
+        }
         return { correct, expected: q.kind === "cut" ? q.expected.slice() : q.expected };
     }
 
@@ -1160,8 +1293,7 @@
         const dir = Object.keys(neighbourOffsets).find((d) =>
             sameCell([pending.top[0] + neighbourOffsets[d][0],
                 pending.top[1] + neighbourOffsets[d][1]], cell));
-        const arrows = { left: "\u2190", up: "\u2191", right: "\u2192", down: "\u2193" };
-        return arrows[dir] + " " + T.directions[dir] + " " + cellText(cell);
+        return T.arrows[dir] + " " + T.directions[dir] + " " + cellText(cell);
     }
 
     // In a cut question, the stack's entries can be ticked as well as clicked on the picture.
@@ -1222,7 +1354,7 @@
         const sentence = sentenceFor(r, s);
         document.getElementById("sentence").textContent = sentence;
         picture.setAttribute("aria-label", T.pictureLabel(step, r.stepCount, sentence));
-        drawPicture(picture, screenScale(picture), s, current);
+        drawScreen(s, current);
         showCounters(s);
         showPanel(s, current);
         showStack(s);
@@ -1256,7 +1388,7 @@
 
     function redraw() {
         if (shown) {
-            drawPicture(picture, screenScale(picture), shown.s, shown.current);
+            drawScreen(shown.s, shown.current);
             showCutChoices();
         }
     }
@@ -1335,6 +1467,7 @@
         showModes();
         showSummary();
         show(step);
+        prepareLast();
     }
 
     function setPredict(mode) {
@@ -1380,7 +1513,11 @@
         }
         window.addEventListener("hashchange", () => show(readAddress()));
         document.addEventListener("keydown", onKey);
-        new ResizeObserver(() => redraw()).observe(picture);
+        new ResizeObserver((entries) => {
+            shownWidth = entries[entries.length - 1].contentRect.width;
+            redraw();
+            prepareLast();
+        }).observe(picture);
         window.addEventListener("beforeprint", () => setPrinting(true));
         window.addEventListener("afterprint", () => setPrinting(false));
         watchScale();
@@ -1466,7 +1603,7 @@
     function watchScale() {
         const query = window.matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)");
         query.addEventListener("change", () => {
-            base = null;
+            baseScale = 0;
             redraw();
             watchScale();
         }, { once: true });
@@ -1498,7 +1635,8 @@
             ["answer-summary", T.answerSummary], ["ordering-legend", T.orderingLegend]]) {
             set(id, text);
         }
-        document.getElementById("stack").setAttribute("aria-label", T.stackLabel);
+        document.getElementById("stack-scroll").setAttribute("aria-label", T.stackLabel);
+        document.getElementById("stack-scroll").setAttribute("role", "region");
         fillOrderings();
         fillCode();
         fillHow();
@@ -1602,6 +1740,15 @@
         showSummary();
         document.getElementById("answer").open = false;
         show(first);
+        prepareLast();
+    }
+
+    // The last step's picture of the cells entered, made as soon as the ordering or the size is
+    // known, so that going to the last step costs one copy.
+    function prepareLast() {
+        if (shown) {
+            prepareLastVisited(screenScale());
+        }
     }
 
     // For teachers' own pages and for the tests: the replay driven from a script.
@@ -1628,19 +1775,26 @@
             return lastDrawMs;
         },
         lastRedrawMs: () => lastDrawMs,
-        // The page's own redraw from the first step to the last, drawing finished.
-        measureJump() {
-            show(1);
+        // The page's own redraw from step `from` to step `to` (or from the first step to the
+        // last), the picture's drawing finished, in milliseconds.
+        measureStep(from, to) {
+            const finish = () => [layers.base, layers.visited, picture].forEach(
+                (canvas) => canvas.getContext("2d").getImageData(0, 0, 1, 1));
+            show(from);
+            finish();
             const started = performance.now();
-            show(replay().stepCount);
-            picture.getContext("2d").getImageData(0, 0, 1, 1);
+            show(to);
+            finish();
             return performance.now() - started;
+        },
+        measureJump() {
+            return this.measureStep(1, replay().stepCount);
         },
         // The picture of the step shown, numbers around it included, drawn with `scale` pixels
         // for each of the window's picture pixels, as a PNG data address.
         snapshot(scale = 1) {
             const canvas = document.createElement("canvas");
-            drawPicture(canvas, sizeCanvas(canvas, scale), shown.s, shown.current);
+            drawWhole(canvas, scale, shown.s, shown.current);
             return canvas.toDataURL("image/png");
         },
         // Where a cell is on the screen, for a script that clicks it.
