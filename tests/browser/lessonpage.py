@@ -113,15 +113,27 @@ class Trace:
         return passes
 
 
-# The picture's pixels as the page drew them on its canvas, with the cell size and the room for
-# the column and row numbers worked out from what is shown (640 x 480 picture pixels).
+# The picture's pixels as the page shows them: its canvases stacked as the style sheet stacks them
+# (each with its opacity), with the cell size and the room for the column and row numbers worked
+# out from what is shown (640 x 480 picture pixels).
 READ_CANVAS = """(() => {
     const canvas = document.getElementById('picture');
     const box = canvas.getBoundingClientRect();
     const gutter = Math.round((640 * box.height - 480 * box.width) / (box.width - box.height));
-    const ctx = canvas.getContext('2d');
-    const pixels = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
-    return {gutter, width: canvas.width, height: canvas.height,
+    const shown = document.createElement('canvas');
+    shown.width = canvas.width;
+    shown.height = canvas.height;
+    const ctx = shown.getContext('2d');
+    for (const layer of canvas.parentElement.querySelectorAll('canvas')) {
+        const style = getComputedStyle(layer);
+        if (style.display === 'none' || style.visibility === 'hidden') {
+            continue;
+        }
+        ctx.globalAlpha = parseFloat(style.opacity);
+        ctx.drawImage(layer, 0, 0);
+    }
+    const pixels = ctx.getImageData(0, 0, shown.width, shown.height).data;
+    return {gutter, width: shown.width, height: shown.height,
             box: [box.left, box.top, box.width, box.height],
             pixels: btoa(Array.from(pixels, (v) => String.fromCharCode(v)).join(''))};
 })()"""
