@@ -84,6 +84,12 @@ class PredictTest(unittest.TestCase):
             self.assertEqual(score, {"asked": asked, "right": right}, where)
             if n == trace.step_count:
                 self.assertIsNone(question)
+                # At the end, the kinds of decision missed: we said "back" where the search
+                # went on, and left a pass's cut unmarked.
+                said = tools.evaluate("document.getElementById('feedback').textContent")
+                self.assertIn("%d of %d right" % (right, asked), said)
+                self.assertIn("back-outs", said)
+                self.assertIn("cuts", said)
                 break
             upcoming = trace.events[n]
             if question is None:
@@ -93,8 +99,9 @@ class PredictTest(unittest.TestCase):
                 self.assertEqual(tools.evaluate("quendrillLesson.step()"), n + 1)
                 continue
             kinds.add(question["kind"])
-            # Every third answer is wrong on purpose.
-            answer_right = asked % 3 != 1
+            # Every third answer is wrong on purpose, and a pass's cut question with one.
+            answer_right = asked % 3 != 1 and question["kind"] == "next" or (
+                question["kind"] == "cut" and n == min(cut_passes))
             if question["kind"] == "cut":
                 self.assertIn(n, cut_passes, where)
                 expected = cut_passes[n]
@@ -127,7 +134,7 @@ class PredictTest(unittest.TestCase):
             # The answer is marked at once, with a reason, and the page goes on to that step.
             self.assertEqual(tools.evaluate("quendrillLesson.step()"), n + 1, where)
             said = tools.evaluate("document.getElementById('feedback').textContent")
-            self.assertTrue(said, where)
+            self.assertIn("%d of %d right" % (right, asked), said, where)
             feedback.setdefault(answer_right, said)
         self.assertEqual(kinds, {"next", "cut"})
         self.assertTrue(clicked)
