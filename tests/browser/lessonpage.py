@@ -5,6 +5,7 @@
 """What the lesson page's browser tests share: quendrill-maze run as a process, the trace of the
 same search as the page must replay it, and the page's picture read back from its canvas."""
 
+import base64
 import json
 import subprocess
 
@@ -141,7 +142,6 @@ READ_CANVAS = """(() => {
 
 class Canvas:
     def __init__(self, read):
-        import base64
         self.gutter = read["gutter"]
         self.width, self.height = read["width"], read["height"]
         self.box = read["box"]

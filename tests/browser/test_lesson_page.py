@@ -20,7 +20,7 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chromium  # noqa: E402
-from lessonpage import Trace, cli, key, neighbours, read_canvas  # noqa: E402
+from lessonpage import Trace, cli, neighbours, read_canvas  # noqa: E402
 
 CLI, MAZE, START, DESTINATION = sys.argv[1:5]
 CELL = 30

@@ -163,7 +163,8 @@ class PredictTest(unittest.TestCase):
                 self.assertEqual(reply["correct"], want == "back", n)
             else:
                 tools.key("ArrowRight")
-        junctions = [n for n in trace.decisions() if len(trace.open_neighbours(self.maze, n - 1)) > 1]
+        junctions = [n for n in trace.decisions()
+                     if len(trace.open_neighbours(self.maze, n - 1)) > 1]
         self.assertTrue(junctions)
         self.assertLess(len(junctions), len(trace.decisions()))
         self.assertEqual(asked_at, junctions)

@@ -75,7 +75,7 @@ class ScreensTest(unittest.TestCase):
             where = "%d px, %s" % (width, address)
             self.assertEqual(layout["innerWidth"], width, where)
             self.assertLessEqual(layout["scrollWidth"], width, where + ": sideways scrolling")
-            left, right, shown = layout["picture"]
+            left, right, _ = layout["picture"]
             self.assertGreaterEqual(left, 0, where)
             self.assertLessEqual(right, width, where)
             for name, left, right, _ in layout["controls"]:
