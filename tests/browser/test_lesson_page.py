@@ -86,6 +86,11 @@ class LessonPageTest(unittest.TestCase):
                     "new Promise((done) => setTimeout(() => done([document.body.dataset.step,"
                     " location.hash, document.getElementById('play').textContent]), 400))")))
             tools.key("Space")
+            # Space on a focused button presses that button; it does not play.
+            tools.evaluate("quendrillLesson.show(1); document.getElementById('last').focus()")
+            tools.key("Space")
+            cls.space_on_button = tools.evaluate(
+                "[quendrillLesson.step(), document.getElementById('play').textContent]")
             cls.colours = {name: colour(tools.evaluate(
                 "getComputedStyle(document.documentElement).getPropertyValue('--colour-%s')"
                 % name)) for name in ("current", "dead-mark", "cut", "cut-mark")}
@@ -147,6 +152,23 @@ class LessonPageTest(unittest.TestCase):
             self.assertEqual(step, want, name)
             self.assertEqual(address, "#step=" + want, name)
         self.assertIn("Pause", self.keys[-1][1][2], "Space starts playing")
+        step, play = self.space_on_button
+        self.assertEqual(step, self.trace.step_count)
+        self.assertNotIn("Pause", play)
+
+    def test_without_javascript_the_end_is_shown_and_why(self):
+        tools = chromium.DevTools()
+        try:
+            tools.call("Emulation.setScriptExecutionDisabled", {"value": True})
+            tools.open(self.url)
+            said = tools.evaluate("document.body.innerText")
+            shown = tools.evaluate(
+                "['maze-image', 'final-image'].map((id) =>"
+                " document.getElementById(id).getBoundingClientRect().width)")
+        finally:
+            tools.close()
+        self.assertIn("JavaScript", said)
+        self.assertGreater(min(shown), 300, "the final picture")
 
     def assert_outlined(self, picture, cell):
         x, y = cell[0] * CELL, cell[1] * CELL
