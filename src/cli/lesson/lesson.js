@@ -93,6 +93,7 @@
                 " and looks at its next direction.",
             message: (text) => "The program shows the message \u201c" + text + "\u201d.",
             arrived: " The rabbit runs along the route, which is drawn in red.",
+            arrivedOnPaper: " The rabbit runs along the route, drawn here in black.",
             stays: " The rabbit stays at the start.",
             pass: (pass, moves) => "Loop elimination, pass " + pass + ", on the route of " +
                 moves + ": each entry is joined to the first entry further along the route " +
@@ -483,7 +484,8 @@
                 (e.index === 0 ? T.noRoute : T.backTo(cellText(s.route[e.index - 1])));
         case "message":
             return T.message(e.text.replace(/\.$/, "")) +
-                (s.final ? (r.summary.found ? T.arrived : T.stays) : "");
+                (s.final ? (r.summary.found ? (printing ? T.arrivedOnPaper : T.arrived) : T.stays)
+                         : "");
         case "pass":
             return T.pass(e.pass, T.moves(e.length));
         case "cut":
@@ -1594,8 +1596,10 @@
 
     function setPrinting(on) {
         printing = on;
-        document.getElementById("answer").open ||= on && step === replay().stepCount;
         redraw();
+        if (shown) {
+            document.getElementById("sentence").textContent = sentenceFor(replay(), shown.s);
+        }
     }
 
     // Redraws with as many device pixels as the screen has whenever the scale changes (zoom,
