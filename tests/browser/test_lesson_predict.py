@@ -143,32 +143,34 @@ class PredictTest(unittest.TestCase):
         self.assertLess(right, asked)
         self.assertNotEqual(feedback[True][:8], feedback[False][:8], "right and wrong differ")
 
-    def test_junctions_only(self):
+    def test_junctions_only_with_both_orderings(self):
         tools = self.tools
-        tools.open(self.url + "#predict=junctions")
-        trace = self.trace
-        asked_at = []
-        while True:
-            state, question, _ = tools.evaluate(STATE)
-            n = state["step"]
-            if n == trace.step_count:
-                break
-            if question and question["kind"] == "next":
-                asked_at.append(n + 1)
-                # Answered through the script interface: its expected answer is the trace's.
-                reply = tools.evaluate("quendrillLesson.answer('back')")
-                upcoming = trace.events[n]
-                want = key(upcoming["cell"]) if upcoming["event"] == "enter" else "back"
-                self.assertEqual(reply["expected"], want, n)
-                self.assertEqual(reply["correct"], want == "back", n)
-            else:
-                tools.key("ArrowRight")
-        junctions = [n for n in trace.decisions()
-                     if len(trace.open_neighbours(self.maze, n - 1)) > 1]
-        self.assertTrue(junctions)
-        self.assertLess(len(junctions), len(trace.decisions()))
-        self.assertEqual(asked_at, junctions)
-
+        for ordering in ("nearest", "fixed"):
+            tools.open(self.url + "#predict=junctions")
+            tools.evaluate("quendrillLesson.setOrdering('%s')" % ordering)
+            trace = Trace.of(CLI, MAZE, START, DESTINATION, ordering)
+            asked_at = []
+            while True:
+                state, question, _ = tools.evaluate(STATE)
+                n = state["step"]
+                self.assertEqual(state["ordering"], ordering)
+                if n == trace.step_count:
+                    break
+                if question and question["kind"] == "next":
+                    asked_at.append(n + 1)
+                    # Answered through the script interface: its expected answer is the trace's.
+                    reply = tools.evaluate("quendrillLesson.answer('back')")
+                    upcoming = trace.events[n]
+                    want = key(upcoming["cell"]) if upcoming["event"] == "enter" else "back"
+                    self.assertEqual(reply["expected"], want, (ordering, n))
+                    self.assertEqual(reply["correct"], want == "back", (ordering, n))
+                else:
+                    tools.key("ArrowRight")
+            junctions = [n for n in trace.decisions()
+                         if len(trace.open_neighbours(self.maze, n - 1)) > 1]
+            self.assertTrue(junctions, ordering)
+            self.assertLess(len(junctions), len(trace.decisions()), ordering)
+            self.assertEqual(asked_at, junctions, ordering)
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)
