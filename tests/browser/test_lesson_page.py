@@ -11,6 +11,7 @@ the network and the page's security policy.
 Usage: test_lesson_page.py QUENDRILL_MAZE MAZE_FILE FROM TO
 """
 
+import json
 import os
 import pathlib
 import sys
@@ -20,7 +21,7 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chromium  # noqa: E402
-from lessonpage import Trace, cli, neighbours, read_canvas  # noqa: E402
+from lessonpage import ORDERINGS, Trace, cli, neighbours, read_canvas  # noqa: E402
 
 CLI, MAZE, START, DESTINATION = sys.argv[1:5]
 CELL = 30
@@ -78,6 +79,12 @@ class LessonPageTest(unittest.TestCase):
                               if e["event"] == "enter" and e["step"] > cls.back_out)
             tools.open("%s#step=%d" % (cls.url, cls.middle))
             cls.opened = tools.evaluate("quendrillLesson.state()")
+            # The answer asked for before the end: both orderings side by side.
+            tools.evaluate("document.querySelector('#answer summary').click()")
+            cls.asked_answer = tools.evaluate("quendrillLesson.state().answerShown")
+            cls.compared = tools.evaluate(
+                "Array.from(document.querySelectorAll('table.compare tr'), (tr) =>"
+                " Array.from(tr.children, (cell) => cell.textContent))")
             cls.keys = []
             for name in ("ArrowRight", "ArrowLeft", "End", "Home", "Space"):
                 tools.key(name)
@@ -136,6 +143,20 @@ class LessonPageTest(unittest.TestCase):
         self.assertEqual(self.opened["step"], self.middle)
         self.assertFalse(self.opened["answerShown"])
         self.assertNotEqual(self.traces["nearest"].events, self.traces["fixed"].events)
+
+    def test_the_answer_compares_both_orderings(self):
+        self.assertTrue(self.asked_answer)
+        columns = {}
+        for ordering, trace in self.traces.items():
+            solve = json.loads(cli(CLI, "solve", MAZE, "--from", START, "--to", DESTINATION,
+                                   "--format", "json", *ORDERINGS[ordering]))
+            columns[ordering] = [str(solve[name]) for name in (
+                "cellsEntered", "deadEnds", "lengthBeforeLoopElimination",
+                "lengthAfterLoopElimination", "shortestLength")]
+        rows = self.compared[1:]
+        self.assertEqual([row[1] for row in rows], columns["nearest"])
+        self.assertEqual([row[2] for row in rows], columns["fixed"])
+        self.assertNotEqual(columns["nearest"], columns["fixed"])
 
     def test_the_page_asks_nothing_of_the_network_and_breaks_no_policy(self):
         self.assertTrue(self.requests)
