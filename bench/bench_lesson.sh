@@ -4,11 +4,12 @@
 #
 # SPDX-License-Identifier: MIT
 
-# The lesson page for the largest search the window can make: every cell of the search window
-# entered (an open 32 x 32 maze, the destination just below the search window, so there is no
-# route). `lesson` against `render` on the same maze, each as a whole process, alternating;
-# the page's size; and in headless Chromium, the page's own time to redraw from the first step
-# to the last.
+# The lesson page for the largest search the window can make: every cell of the 21 x 14 search
+# window entered, with both orderings (an open 32 x 32 maze, the destination just below the
+# search window, so there is no route and each ordering enters all 294 cells). `lesson` against
+# `render` on the same maze, each as a whole process, alternating; the page's size; and in
+# headless Chromium with the processor slowed 4 times, the page's own time for each single step
+# and for the jump from the first step to the last, with both orderings.
 # Usage: bench/bench_lesson.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build_dir="${1:?usage: bench_lesson.sh BUILD_DIR [RUNS]}"
@@ -40,11 +41,11 @@ done
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 render_ns=$(median "${render[@]}"); lesson_ns=$(median "${lesson[@]}")
 bytes=$(stat -c %s "$work/lesson.html")
-steps=$(grep -o '"step":[0-9]*' "$work/lesson.html" | wc -l)
+steps=$("$cli" trace "$maze" "${route[@]}" --format json 2>/dev/null | grep -c '"step"' || true)
 awk -v r="$render_ns" -v l="$lesson_ns" -v n="$runs" -v b="$bytes" -v s="$steps" 'BEGIN {
-    printf "open 32 x 32 maze, 294 cells entered, %d steps; %d alternating runs each, medians\n", s, n
+    printf "open 32 x 32 maze, 294 cells entered, %d steps nearest first; %d alternating runs each, medians\n", s, n
     printf "render: %7.1f ms\n", r / 1e6
     printf "lesson: %7.1f ms  (%.2f x render; goal <= 2)\n", l / 1e6, l / r
-    printf "page:   %7.1f KB  (goal <= 250)\n", b / 1024
+    printf "page:   %7.1f KB  (both orderings; goal <= 300)\n", b / 1024
 }'
 /usr/bin/python3 "$(dirname "$0")/bench_lesson_page.py" "$work/lesson.html"

@@ -4,8 +4,11 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""The lesson page's own redraw time in headless Chromium, from the first step to the last
-(drawing finished), against redrawing the first step again; medians of repeated jumps.
+"""The lesson page's own redraw time in headless Chromium with the processor slowed 4 times
+(DevTools' Emulation.setCPUThrottlingRate), for both orderings the page holds: every single
+step forward, and the jump from the first step to the last, each with the drawing finished
+(a pixel read back from the canvas), measured by the page's clock; against a baseline taken in
+the same run: the maze picture alone drawn over the whole canvas, the least a redraw can cost.
 Usage: bench_lesson_page.py LESSON.html [RUNS]"""
 
 import os
@@ -19,24 +22,57 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "browser"))
 import chromium  # noqa: E402
 
+# One pass over the replay: each step drawn from the one before it, then the jump.
+MEASURE = """((ordering) => {
+    const lesson = window.quendrillLesson;
+    const ctx = document.getElementById('picture').getContext('2d');
+    const timed = (n) => {
+        const t = performance.now();
+        lesson.show(n);
+        ctx.getImageData(0, 0, 1, 1);
+        return performance.now() - t;
+    };
+    lesson.setOrdering(ordering);
+    lesson.show(1);
+    const steps = [];
+    for (let n = 2; n <= lesson.stepCount; n++) {
+        steps.push(timed(n));
+    }
+    lesson.show(1);
+    const jump = timed(lesson.stepCount);
+    const maze = document.getElementById('maze-image');
+    const canvas = ctx.canvas;
+    const bare = [];
+    for (let k = 0; k < 50; k++) {
+        const t = performance.now();
+        ctx.drawImage(maze, 0, 0, canvas.width, canvas.height);
+        ctx.getImageData(0, 0, 1, 1);
+        bare.push(performance.now() - t);
+    }
+    return {stepCount: lesson.stepCount, steps, jump, bare};
+})(%s)"""
+
 page = pathlib.Path(sys.argv[1]).resolve()
-runs = int(sys.argv[2]) if len(sys.argv) > 2 else 41
+runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+rate = 4
 tools = chromium.DevTools()
+results = {}
 try:
-    tools.call("Page.enable")
-    tools.call("Page.navigate", {"url": page.as_uri()})
-    tools.wait_for("Page.loadEventFired")
-    jumps = tools.evaluate("Array.from({length: %d}, () => quendrillLesson.measureJump())" % runs)
-    steps = tools.evaluate("quendrillLesson.stepCount")
-    # For comparison: a step in the middle of the search, where every layer has most to draw.
-    middle = tools.evaluate(
-        "Array.from({length: %d}, () => { quendrillLesson.show(1);"
-        " const t = performance.now(); quendrillLesson.show(Math.ceil(quendrillLesson.stepCount / 2));"
-        " document.getElementById('picture').getContext('2d').getImageData(0, 0, 1, 1);"
-        " return performance.now() - t; })" % runs)
+    tools.call("Emulation.setCPUThrottlingRate", {"rate": rate})
+    tools.open(page.as_uri())
+    for ordering in ("nearest", "fixed"):
+        results[ordering] = [tools.evaluate(MEASURE % ('"%s"' % ordering)) for _ in range(runs)]
 finally:
     tools.close()
-print("chromium: first to last of %d steps: median %.2f ms, slowest %.2f ms over %d jumps "
-      "(goal < 16 ms)" % (steps, statistics.median(jumps), max(jumps), runs))
-print("          first to the middle step: median %.2f ms, slowest %.2f ms"
-      % (statistics.median(middle), max(middle)))
+for ordering, passes in results.items():
+    steps = sorted(t for p in passes for t in p["steps"])
+    jumps = [p["jump"] for p in passes]
+    bare = statistics.median(t for p in passes for t in p["bare"])
+    print("chromium, CPU slowed %dx, %s, %d steps, %d passes (goal < 16 ms):"
+          % (rate, ordering, passes[0]["stepCount"], runs))
+    print("  single step: median %.2f ms, 99th percentile %.2f ms, slowest %.2f ms"
+          % (statistics.median(steps), steps[int(0.99 * (len(steps) - 1))], steps[-1]))
+    print("  first to last: median %.2f ms, slowest %.2f ms" % (statistics.median(jumps),
+                                                                max(jumps)))
+    print("  baseline, the maze picture alone: median %.2f ms (a step costs %.1fx that)"
+          % (bare, statistics.median(steps) / bare))

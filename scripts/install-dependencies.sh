@@ -20,6 +20,9 @@ packages=(
     chromium poppler-utils python3
     acl
 )
+# The browser tests load axe-core and the Nu HTML checker from npm; the checker runs on Java.
+packages+=(default-jre-headless)
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 
 #include "cli/LessonPage.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QJsonDocument>
@@ -51,6 +52,12 @@ QByteArray Fill(const QByteArray& page, const QHash<QByteArray, QByteArray>& val
     return out;
 }
 
+// A Content-Security-Policy source that allows an inline element with exactly these contents.
+QByteArray ContentHash(const QByteArray& contents) {
+    return "'sha256-" + QCryptographicHash::hash(contents, QCryptographicHash::Sha256).toBase64() +
+           "'";
+}
+
 } // namespace
 
 QByteArray ScriptSafeJson(const QByteArray& json) {
@@ -61,14 +68,20 @@ QByteArray ScriptSafeJson(const QByteArray& json) {
 QByteArray LessonPage(const LessonParts& parts) {
     const QByteArray data =
         ScriptSafeJson(QJsonDocument(parts.data).toJson(QJsonDocument::Compact));
+    // The elements' exact contents, so that the policy can allow them, and nothing else, by hash.
+    const QByteArray style = '\n' + PageFile("lesson.css") + '\n';
+    const QByteArray script = '\n' + PageFile("lesson.js") + '\n';
     return Fill(PageFile("lesson.html"), {
                                              {"TITLE", parts.title.toHtmlEscaped().toUtf8()},
-                                             {"SUBTITLE", parts.subtitle.toHtmlEscaped().toUtf8()},
-                                             {"CSS", PageFile("lesson.css")},
-                                             {"JS", PageFile("lesson.js")},
+                                             {"STYLE", style},
+                                             {"SCRIPT", script},
+                                             {"STYLE_HASH", ContentHash(style)},
+                                             {"SCRIPT_HASH", ContentHash(script)},
                                              {"MAZE_PNG", parts.mazePng.toBase64()},
                                              {"FINAL_PNG", parts.finalPng.toBase64()},
+                                             {"OTHER_FINAL_PNG", parts.otherFinalPng.toBase64()},
                                              {"TARGET_PNG", parts.targetPng.toBase64()},
+                                             {"RABBIT_PNG", parts.rabbitPng.toBase64()},
                                              {"DATA", data},
                                          });
 }

@@ -5,18 +5,16 @@
 #include "cli/CliSupport.h"
 #include "cli/CliTextures.h"
 #include "cli/Commands.h"
+#include "cli/LessonData.h"
 #include "cli/LessonPage.h"
-#include "cli/Trace.h"
 #include "maze/FileWriter.h"
-#include "state/ImageResources.h"
+#include "maze/TextureCatalogue.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QPainter>
 
-#include <algorithm>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -32,6 +30,9 @@ QString LessonHelp() {
                "cuts, and at the end the red route as the window draws it. The page needs no\n"
                "network and no other file; LESSON.html#step=N opens it at step N. The arrow\n"
                "keys step, Space plays and pauses, Home and End go to the first and last step.\n"
+               "The page holds the search with both orderings of the directions (the option\n"
+               "chooses the one it opens with) and the shortest route; LESSON.html#predict\n"
+               "opens it in predict mode, where it asks which cell the search enters next.\n"
                "\n"
                "Options:\n"
                "  -o, --output LESSON.html the page to write\n"
@@ -50,102 +51,42 @@ QString LessonHelp() {
                "For lesson, 1 also means there is no route (the page is still written).\n");
 }
 
-QByteArray Png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// What the window shows once the rabbit has arrived, drawn by the window's own functions: the
-// route in red, then the destination's marker and the rabbit on top, as one tick draws them.
-QImage PictureAtArrival(CliState& state) {
-    state.DrawRoute();
-    QImage scratch;
-    state.ArrivalSprites = LoadSpriteList(Sprite::Arrival, scratch);
-    state.Arrived = 1;
-    state.WalkerFrame = 0;
-    state.TargetFrame = 0;
-    // The rabbit stops on the route's last entry: the destination, or the start with no route.
-    state.WalkerX = state.RouteX[state.RouteLength] * state.CellSize;
-    state.WalkerY = state.RouteY[state.RouteLength] * state.CellSize;
-    QImage shown = state.MazeBitmap.convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&shown);
-    for (const SpriteDraw& sprite : {state.NextTargetSprite(), state.NextWalkerSprite()}) {
-        sprite.list->Draw(painter, sprite.x, sprite.y, sprite.frame);
-    }
-    return shown;
-}
-
-// The pixels of `after` that differ from `before`, on a transparent picture: drawn over
-// `before` it gives `after` exactly, and it costs little in the page.
-QImage Difference(const QImage& before, const QImage& after) {
-    const QImage a = before.convertToFormat(QImage::Format_RGB32);
-    const QImage b = after.convertToFormat(QImage::Format_RGB32);
-    QImage overlay(b.size(), QImage::Format_ARGB32);
-    overlay.fill(Qt::transparent);
-    for (int y = 0; y < b.height(); ++y) {
-        const auto* was = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* now = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(overlay.scanLine(y));
-        for (int x = 0; x < b.width(); ++x) {
-            if (was[x] != now[x]) {
-                out[x] = now[x] | 0xFF000000u;
-            }
-        }
-    }
-    return overlay;
-}
-
 QJsonArray CellArray(QPoint cell) {
     return QJsonArray{cell.x(), cell.y()};
 }
 
-// The maze's values over the search window, so the page can say why a direction was passed by.
-QJsonArray SearchWindowValues(const MainWindowState& state) {
-    QJsonArray rows;
-    for (int r = 0; r < std::min(state.MazeRows, state.MaxRow + 1); ++r) {
-        QJsonArray row;
-        for (int c = 0; c < std::min(state.MazeColumns, state.MaxColumn + 1); ++c) {
-            row.append(state.Maze[c][r]);
-        }
-        rows.append(row);
-    }
-    return rows;
-}
+// What `lesson` reads from its arguments, checked; or the exit code to end with.
+struct LessonRequest {
+    QString output;
+    QString path;
+    bool apriori = true;
+    LessonSetup setup;
+    QStringList warnings; // the file's problems, naming it without its folder
+    Grid maze;
+    RouteRequest route; // as read, for the notes on its cells (its maze moved to `maze`)
+};
 
-QString Subtitle(bool apriori, bool loopElimination, int wall, int pathway, qsizetype steps) {
-    return QStringLiteral("%1 \u00b7 loop elimination %2 \u00b7 textures %3 and %4 \u00b7 %5 steps")
-        .arg(apriori ? QStringLiteral("directions nearest to the destination first")
-                     : QStringLiteral("directions in the fixed order left, up, right, down"))
-        .arg(loopElimination ? QStringLiteral("on") : QStringLiteral("off"))
-        .arg(QLatin1String(TextureNames(TextureKind::Wall)[wall - 1]))
-        .arg(QLatin1String(TextureNames(TextureKind::Pathway)[pathway - 1]))
-        .arg(steps);
-}
-
-} // namespace
-
-int RunLesson(const QStringList& arguments) {
+// The calls into the command line's shared start-up, all in one place.
+std::variant<LessonRequest, int> ReadLessonRequest(const QStringList& arguments) {
     const QString command = QStringLiteral("lesson");
     QCommandLineParser parser;
     AddPictureOptions(parser, QStringLiteral("LESSON.html"));
     AddRouteOptions(parser);
     if (!ParseArguments(parser, command, arguments)) {
-        return ExitUsage;
+        return int(ExitUsage);
     }
     if (parser.isSet(QStringLiteral("help"))) {
         PrintOut(LessonHelp().chopped(1));
-        return ExitOk;
+        return int(ExitOk);
     }
     int exitCode = ExitOk;
     const std::optional<QString> file = OneMazeFile(parser, command, exitCode);
     if (!file) {
         return exitCode;
     }
-    const QString output = LastValue(parser, QStringLiteral("output"));
-    if (output.isEmpty()) {
+    LessonRequest lesson;
+    lesson.output = LastValue(parser, QStringLiteral("output"));
+    if (lesson.output.isEmpty()) {
         return UsageError(command, QStringLiteral("-o LESSON.html is needed"));
     }
     const std::optional<int> wall = TextureNumber(parser, QStringLiteral("wall"));
@@ -160,63 +101,89 @@ int RunLesson(const QStringList& arguments) {
     if (!request) {
         return exitCode;
     }
+    lesson.path = request->path;
+    lesson.apriori = request->apriori;
+    lesson.setup = {*wall, *pathway, request->start, request->destination,
+                    request->loopElimination};
+    lesson.maze = std::move(request->maze.file.grid);
+    for (const QString& problem : request->maze.problems) {
+        lesson.warnings.append(WithoutFolder(problem, request->path));
+    }
+    lesson.route = std::move(*request);
+    return lesson;
+}
 
-    CliState state{CatalogueTexture(TextureKind::Wall, *wall),
-                   CatalogueTexture(TextureKind::Pathway, *pathway)};
-    state.WallTextureIndex = *wall;
-    state.PathwayTextureIndex = *pathway;
-    state.TakeMaze(std::move(request->maze.file.grid));
-    NoteSearchWindow(state, *request);
-    const QImage mazePicture = state.MazeBitmap.convertToFormat(QImage::Format_RGB32);
-    const TraceRun run = RunTrace(state, request->start, request->destination, request->apriori,
-                                  request->loopElimination);
-    for (const QString& message : run.report.messages) {
+QString Title(const QString& name, const LessonSetup& setup) {
+    return QStringLiteral("Quendrill lesson: %1 from (%2, %3) to (%4, %5)")
+        .arg(name)
+        .arg(setup.start.x())
+        .arg(setup.start.y())
+        .arg(setup.destination.x())
+        .arg(setup.destination.y());
+}
+
+// Everything the page's script reads: the file's name, the maze's size, the start and destination
+// ([C, R]), the ordering the options chose ("nearest" or "fixed"), the picture's sizes, the cells'
+// kinds, a shortest route (or null), the file's warnings, and for each ordering in `runs` its
+// events (CompactEvents), its summary and where the rabbit stands at the end.
+QJsonObject PageData(const LessonRequest& lesson, const LessonPictures& pictures,
+                     const LessonRun& nearest, const LessonRun& fixed) {
+    const LessonSetup& setup = lesson.setup;
+    return {
+        {QStringLiteral("file"), QFileInfo(lesson.path).fileName()},
+        {QStringLiteral("columns"), pictures.columns},
+        {QStringLiteral("rows"), pictures.rows},
+        {QStringLiteral("from"), CellArray(setup.start)},
+        {QStringLiteral("to"), CellArray(setup.destination)},
+        {QStringLiteral("ordering"),
+         lesson.apriori ? QStringLiteral("nearest") : QStringLiteral("fixed")},
+        {QStringLiteral("loopElimination"), setup.loopElimination},
+        {QStringLiteral("wall"), QLatin1String(TextureNames(TextureKind::Wall)[setup.wall - 1])},
+        {QStringLiteral("pathway"),
+         QLatin1String(TextureNames(TextureKind::Pathway)[setup.pathway - 1])},
+        {QStringLiteral("picture"), pictures.picture},
+        {QStringLiteral("cells"), pictures.cells},
+        {QStringLiteral("shortestRoute"), pictures.shortestRoute},
+        {QStringLiteral("runs"), QJsonObject{{QStringLiteral("nearest"), nearest.data},
+                                             {QStringLiteral("fixed"), fixed.data}}},
+        {QStringLiteral("warnings"), QJsonArray::fromStringList(lesson.warnings)},
+    };
+}
+
+} // namespace
+
+int RunLesson(const QStringList& arguments) {
+    std::variant<LessonRequest, int> read = ReadLessonRequest(arguments);
+    if (const int* exitCode = std::get_if<int>(&read)) {
+        return *exitCode;
+    }
+    LessonRequest& lesson = std::get<LessonRequest>(read);
+    const LessonRuns runs =
+        RecordLessons(std::move(lesson.maze), lesson.setup, lesson.apriori,
+                      [&](const MainWindowState& state) { NoteSearchWindow(state, lesson.route); });
+    for (const QString& message : runs.chosen.messages) {
         PrintOut(message);
     }
-
-    QImage scratch;
-    state.TargetSprites = LoadSpriteList(Sprite::Target, scratch);
-    state.TargetFrame = 0;
-    const SpriteDraw marker = state.NextTargetSprite();
-    const QString name = QFileInfo(request->path).fileName();
+    const LessonRun& nearest = lesson.apriori ? runs.chosen : runs.other;
+    const LessonRun& fixed = lesson.apriori ? runs.other : runs.chosen;
     LessonParts parts;
-    parts.title = QStringLiteral("Quendrill lesson: %1 from %2 to %3")
-                      .arg(name, CellText(request->start), CellText(request->destination));
-    parts.subtitle =
-        Subtitle(request->apriori, request->loopElimination, *wall, *pathway, run.events.size());
-    parts.mazePng = Png(mazePicture);
-    parts.targetPng = Png(marker.list->Frame(marker.frame));
-    parts.finalPng = Png(Difference(mazePicture, PictureAtArrival(state)));
-    parts.data = QJsonObject{
-        {QStringLiteral("file"), name},
-        {QStringLiteral("columns"), state.MazeColumns},
-        {QStringLiteral("rows"), state.MazeRows},
-        {QStringLiteral("from"), CellArray(request->start)},
-        {QStringLiteral("to"), CellArray(request->destination)},
-        {QStringLiteral("apriori"), request->apriori},
-        {QStringLiteral("loopElimination"), request->loopElimination},
-        {QStringLiteral("picture"),
-         QJsonObject{
-             {QStringLiteral("width"), state.MapWidth},
-             {QStringLiteral("height"), state.MapHeight},
-             {QStringLiteral("cellSize"), state.CellSize},
-             {QStringLiteral("searchColumns"), state.MaxColumn + 1},
-             {QStringLiteral("searchRows"), state.MaxRow + 1},
-             {QStringLiteral("targetOffset"), marker.y - state.TargetY},
-         }},
-        {QStringLiteral("grid"), SearchWindowValues(state)},
-        {QStringLiteral("events"), run.events},
-        {QStringLiteral("summary"), SolveJson(*request, state, run.report)},
-    };
+    parts.title = Title(QFileInfo(lesson.path).fileName(), lesson.setup);
+    parts.mazePng = runs.pictures.mazePng;
+    parts.targetPng = runs.pictures.targetPng;
+    parts.rabbitPng = runs.pictures.rabbitPng;
+    parts.finalPng = runs.chosen.finalPng;
+    parts.otherFinalPng = runs.other.finalPng;
+    parts.data = PageData(lesson, runs.pictures, nearest, fixed);
 
     const QByteArray page = LessonPage(parts);
-    if (const QString failure = WriteWholeFile(output, page); !failure.isEmpty()) {
-        PrintErr(QStringLiteral("%1: the lesson cannot be written: %2").arg(output, failure));
+    if (const QString failure = WriteWholeFile(lesson.output, page); !failure.isEmpty()) {
+        PrintErr(
+            QStringLiteral("%1: the lesson cannot be written: %2").arg(lesson.output, failure));
         return ExitProblem;
     }
     PrintOut(QStringLiteral("%1: lesson of %2 steps written (%3 KB)")
-                 .arg(output)
-                 .arg(run.events.size())
+                 .arg(lesson.output)
+                 .arg(runs.chosen.steps)
                  .arg((page.size() + 1023) / 1024));
-    return run.report.found ? ExitOk : ExitProblem;
+    return runs.chosen.found ? ExitOk : ExitProblem;
 }

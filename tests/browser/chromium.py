@@ -5,14 +5,24 @@
 """Headless Chromium for the lesson page's tests and benchmark: screenshots, printing, and a
 DevTools session over --remote-debugging-pipe. Debian's python3, standard library only."""
 
+import base64
 import fcntl
 import json
 import os
+import select
 import shutil
 import subprocess
 import tempfile
 
 WINDOW = (1280, 1000)
+
+# Keys other than letters: DevTools' code, Windows key code, and the text the key types.
+KEYS = {
+    "ArrowLeft": ("ArrowLeft", 37, None), "ArrowUp": ("ArrowUp", 38, None),
+    "ArrowRight": ("ArrowRight", 39, None), "ArrowDown": ("ArrowDown", 40, None),
+    "Home": ("Home", 36, None), "End": ("End", 35, None), "Space": ("Space", 32, " "),
+    "Enter": ("Enter", 13, "\r"), "Tab": ("Tab", 9, None), "Escape": ("Escape", 27, None),
+}
 
 
 def binary():
@@ -106,6 +116,9 @@ class DevTools:
 
     def _read_message(self):
         while b"\0" not in self.buffer:
+            # A deadline against a browser that hangs, not a measure of speed.
+            if not select.select([self.from_browser], [], [], 120)[0]:
+                raise AssertionError("chromium sent nothing for 120 s")
             chunk = os.read(self.from_browser, 1 << 16)
             if not chunk:
                 raise AssertionError("chromium closed the DevTools pipe")
@@ -144,10 +157,63 @@ class DevTools:
             raise AssertionError("%s: %s" % (expression, result["exceptionDetails"]))
         return result["result"].get("value")
 
-    def press(self, key, code, key_code):
-        for kind in ("keyDown", "keyUp"):
-            self.call("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": code,
-                                                 "windowsVirtualKeyCode": key_code})
+    def press(self, key, code, key_code, text=None, modifiers=0):
+        down = {"type": "keyDown", "key": key, "code": code, "windowsVirtualKeyCode": key_code,
+                "modifiers": modifiers}
+        if text:
+            down["text"] = text
+        self.call("Input.dispatchKeyEvent", down)
+        self.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
+                                             "windowsVirtualKeyCode": key_code,
+                                             "modifiers": modifiers})
+
+    def key(self, name, shift=False):
+        """A key as a user presses it: one of KEYS' names, or a letter."""
+        if len(name) == 1 and name.isalpha():
+            letter = name.upper() if shift else name.lower()
+            self.press(letter, "Key" + name.upper(), ord(name.upper()), letter, 8 if shift else 0)
+        else:
+            code, number, text = KEYS[name]
+            self.press(" " if name == "Space" else name, code, number, text, 8 if shift else 0)
+
+    def open(self, url):
+        """Loads `url` and waits until its load event has fired (the page's script has run)."""
+        self.call("Page.enable")
+        # Through a blank page, so that an address differing only after "#" loads afresh.
+        for address in ("about:blank", url):
+            self.events = [e for e in self.events if e.get("method") != "Page.loadEventFired"]
+            self.call("Page.navigate", {"url": address})
+            self.wait_for("Page.loadEventFired")
+
+    def viewport(self, width, height, scale=1, mobile=False):
+        self.call("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
+
+    def wait_until(self, expression, limit_ms=10000):
+        """The value of `expression` once it is truthy, checked on every animation frame; a
+        failure if it never is (a deadline against hanging, not a measure of speed)."""
+        return self.evaluate(
+            "new Promise((done, fail) => { const end = performance.now() + %d;"
+            " const look = () => { const v = (%s); if (v) { done(v); }"
+            " else if (performance.now() > end) { fail(new Error('never: ' + %s)); }"
+            " else { requestAnimationFrame(look); } }; look(); })"
+            % (limit_ms, expression, json.dumps(expression)))
+
+    def click(self, x, y):
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
+                                                   "button": "left", "clickCount": 1})
+
+    def screenshot(self, out):
+        data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
+        with open(out, "wb") as f:
+            f.write(base64.b64decode(data))
+        return read_png(out)
+
+    def print_pdf(self, out):
+        data = self.call("Page.printToPDF", {"displayHeaderFooter": False})["data"]
+        with open(out, "wb") as f:
+            f.write(base64.b64decode(data))
 
     def close(self):
         try:

@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: MIT
 
 """The lesson page in a real browser (headless Chromium), checked against the trace of the same
-search: the picture at a few steps, the keyboard, the network, the printed page.
+search: the stack at every step with both orderings, the picture at a few steps, the keyboard,
+the network and the page's security policy.
 
 Usage: test_lesson_page.py QUENDRILL_MAZE MAZE_FILE FROM TO
 """
@@ -13,7 +14,6 @@ Usage: test_lesson_page.py QUENDRILL_MAZE MAZE_FILE FROM TO
 import json
 import os
 import pathlib
-import subprocess
 import sys
 import tempfile
 import unittest
@@ -21,50 +21,35 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chromium  # noqa: E402
+from lessonpage import ORDERINGS, Trace, cli, neighbours, read_canvas  # noqa: E402
 
 CLI, MAZE, START, DESTINATION = sys.argv[1:5]
 CELL = 30
 
-# The page's solid marks (lesson.js), which no texture blend can produce by chance.
-CURRENT = (255, 210, 0)
-DEAD_END_MARK = (60, 60, 60)
-CUT = (255, 140, 0)
+# Every step's state, through the page's script interface, with the stack the page lists.
+ALL_STATES = """(() => {
+    const lesson = window.quendrillLesson;
+    const states = [];
+    for (let n = 1; n <= lesson.stepCount; n++) {
+        lesson.show(n);
+        const s = lesson.state();
+        s.listed = Array.from(document.querySelectorAll('#stack > li'), (li) => li.dataset.cell);
+        states.push(s);
+    }
+    return states;
+})()"""
+
+# Every CSP violation the page meets, recorded before its own script runs.
+WATCH_POLICY = """window.policyViolations = [];
+document.addEventListener('securitypolicyviolation', (e) =>
+    window.policyViolations.push(e.violatedDirective + ' ' + e.blockedURI));"""
 
 
-def cli(*arguments, expect=0):
-    result = subprocess.run([CLI, *arguments], capture_output=True, text=True)
-    if result.returncode != expect:
-        raise AssertionError("quendrill-maze %s: exit %d\n%s%s" % (
-            " ".join(arguments), result.returncode, result.stdout, result.stderr))
-    return result.stdout
-
-
-def neighbours(a, b):
-    return abs(a[0] - b[0]) + abs(a[1] - b[1]) <= 1
-
-
-class Trace:
-    """The events of `trace --format json`, and the route after each, as the page derives it."""
-
-    def __init__(self, lines):
-        objects = [json.loads(line) for line in lines if line.strip()]
-        self.summary = objects[-1]
-        assert self.summary["event"] == "summary"
-        self.events = objects[:-1]
-
-    def route_after(self, step):
-        route = []
-        for event in self.events[:step]:
-            if event["event"] == "enter":
-                route = route[:event["index"]] + [event["cell"]]
-            elif event["event"] == "backOut":
-                route = route[:event["index"]]
-            elif event["event"] == "passEnd":
-                route = event["route"]
-        return route
-
-    def backed_out_by(self, step):
-        return [e["cell"] for e in self.events[:step] if e["event"] == "backOut"]
+def colour(text):
+    """A CSS colour written #rrggbb, as the page's style sheet names its colours."""
+    text = text.strip()
+    assert text.startswith("#") and len(text) == 7, text
+    return tuple(int(text[i:i + 2], 16) for i in (1, 3, 5))
 
 
 class LessonPageTest(unittest.TestCase):
@@ -74,38 +59,65 @@ class LessonPageTest(unittest.TestCase):
         work = pathlib.Path(cls.work.name)
         cls.page = work / "lesson.html"
         route_args = ["--from", START, "--to", DESTINATION]
-        cli("lesson", MAZE, *route_args, "-o", str(cls.page))
+        cli(CLI, "lesson", MAZE, *route_args, "-o", str(cls.page))
         cls.url = cls.page.as_uri()
-        cls.trace = Trace(cli("trace", MAZE, *route_args, "--format", "json").splitlines())
-        cli("render", MAZE, *route_args, "-o", str(work / "route.png"))
+        cls.traces = {o: Trace.of(CLI, MAZE, START, DESTINATION, o) for o in ("nearest", "fixed")}
+        cls.trace = cls.traces["nearest"]
+        cli(CLI, "render", MAZE, *route_args, "-o", str(work / "route.png"))
         cls.window_picture = chromium.read_png(str(work / "route.png"))
+        cli(CLI, "render", MAZE, "-o", str(work / "maze.png"))
+        cls.plain_picture = chromium.read_png(str(work / "maze.png"))
 
-        # One DevTools session: where the picture is, the keyboard, and every request.
         tools = chromium.DevTools()
         try:
             tools.call("Network.enable")
-            tools.call("Page.enable")
-            cls.middle = next(e["step"] for e in cls.trace.events if e["event"] == "backOut")
-            tools.call("Page.navigate", {"url": "%s#step=%d" % (cls.url, cls.middle)})
-            tools.wait_for("Page.loadEventFired")
-            cls.origin = tools.evaluate(
-                "(() => { const r = document.getElementById('picture').getBoundingClientRect();"
-                " return [r.left + 1, r.top + 1, r.width - 2, r.height - 2]; })()")
-            cls.layout = tools.evaluate(
-                "[document.documentElement.scrollWidth, innerWidth,"
-                " document.getElementById('last').getBoundingClientRect().right]")
+            tools.call("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_POLICY})
+            # A step in the middle of the search, where it enters a cell after a back-out.
+            first_back = next(e for e in cls.trace.events if e["event"] == "backOut")
+            cls.back_out = first_back["step"]
+            cls.middle = next(e["step"] for e in cls.trace.events
+                              if e["event"] == "enter" and e["step"] > cls.back_out)
+            tools.open("%s#step=%d" % (cls.url, cls.middle))
+            cls.opened = tools.evaluate("quendrillLesson.state()")
+            # The answer asked for before the end: both orderings side by side.
+            tools.evaluate("document.querySelector('#answer summary').click()")
+            cls.asked_answer = tools.evaluate("quendrillLesson.state().answerShown")
+            cls.compared = tools.evaluate(
+                "Array.from(document.querySelectorAll('table.compare tr'), (tr) =>"
+                " Array.from(tr.children, (cell) => cell.textContent))")
             cls.keys = []
-            for key, code, number in [("ArrowRight", "ArrowRight", 39),
-                                      ("ArrowLeft", "ArrowLeft", 37), ("End", "End", 35),
-                                      ("Home", "Home", 36), (" ", "Space", 32)]:
-                tools.press(key, code, number)
+            for name in ("ArrowRight", "ArrowLeft", "End", "Home", "Space"):
+                tools.key(name)
                 # The address follows the step a moment later.
-                cls.keys.append((key, tools.evaluate(
+                cls.keys.append((name, tools.evaluate(
                     "new Promise((done) => setTimeout(() => done([document.body.dataset.step,"
                     " location.hash, document.getElementById('play').textContent]), 400))")))
-            tools.press(" ", "Space", 32)
+            tools.key("Space")
+            # Space on a focused button presses that button; it does not play.
+            tools.evaluate("quendrillLesson.show(1); document.getElementById('last').focus()")
+            tools.key("Space")
+            cls.space_on_button = tools.evaluate(
+                "[quendrillLesson.step(), document.getElementById('play').textContent]")
+            cls.colours = {name: colour(tools.evaluate(
+                "getComputedStyle(document.documentElement).getPropertyValue('--colour-%s')"
+                % name)) for name in ("current", "dead-mark", "cut", "cut-mark")}
+            cls.pictures = {}
+            cut = next(e for e in cls.trace.events if e["event"] == "cut")
+            for step in (cls.back_out, cls.middle, cut["step"]):
+                tools.evaluate("quendrillLesson.show(%d)" % step)
+                cls.pictures[step] = read_canvas(tools)
+            last = cls.trace.step_count
+            tools.evaluate("quendrillLesson.show(%d)" % last)
+            cls.pictures["end"] = read_canvas(tools)
+            tools.evaluate("document.getElementById('show-history').click()")
+            cls.pictures["end without history"] = read_canvas(tools)
+            cls.states = {}
+            for ordering in ("nearest", "fixed"):
+                tools.evaluate("quendrillLesson.setOrdering('%s')" % ordering)
+                cls.states[ordering] = tools.evaluate(ALL_STATES)
             cls.requests = [e["params"]["request"]["url"] for e in tools.events
                             if e.get("method") == "Network.requestWillBeSent"]
+            cls.violations = tools.evaluate("window.policyViolations")
         finally:
             tools.close()
 
@@ -113,101 +125,145 @@ class LessonPageTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.work.cleanup()
 
-    def shot(self, step, scale=1):
-        out = os.path.join(self.work.name, "step%d_x%d.png" % (step, scale))
-        return chromium.screenshot("%s#step=%d" % (self.url, step), out, scale)
+    def test_the_stack_at_every_step_with_both_orderings(self):
+        for ordering, trace in self.traces.items():
+            states = self.states[ordering]
+            self.assertEqual(len(states), trace.step_count, ordering)
+            for n, state in enumerate(states, start=1):
+                where = "%s, step %d" % (ordering, n)
+                self.assertEqual(state["step"], n, where)
+                self.assertEqual(state["stepCount"], trace.step_count, where)
+                self.assertEqual(state["ordering"], ordering, where)
+                self.assertEqual(state["stack"], trace.stack_after(n), where)
+                self.assertEqual(state["listed"], state["stack"], where + ": the list shown")
+                self.assertEqual(state["phase"], trace.phase_after(n), where)
+                if n == trace.step_count:
+                    self.assertTrue(state["answerShown"], where)
+        # Kept back until the last step (or until asked for).
+        self.assertEqual(self.opened["step"], self.middle)
+        self.assertFalse(self.opened["answerShown"])
+        self.assertNotEqual(self.traces["nearest"].events, self.traces["fixed"].events)
 
-    def page_pixel(self, picture, x, y, scale=1):
-        """The screenshot's pixel at picture pixel (x, y) of the maze picture."""
-        return picture.pixel(int((self.origin[0] + x) * scale), int((self.origin[1] + y) * scale))
+    def test_the_answer_compares_both_orderings(self):
+        self.assertTrue(self.asked_answer)
+        columns = {}
+        for ordering, trace in self.traces.items():
+            solve = json.loads(cli(CLI, "solve", MAZE, "--from", START, "--to", DESTINATION,
+                                   "--format", "json", *ORDERINGS[ordering]))
+            columns[ordering] = [str(solve[name]) for name in (
+                "cellsEntered", "deadEnds", "lengthBeforeLoopElimination",
+                "lengthAfterLoopElimination", "shortestLength")]
+        rows = self.compared[1:]
+        self.assertEqual([row[1] for row in rows], columns["nearest"])
+        self.assertEqual([row[2] for row in rows], columns["fixed"])
+        self.assertNotEqual(columns["nearest"], columns["fixed"])
 
-    def test_the_page_asks_nothing_of_the_network(self):
+    def test_the_page_asks_nothing_of_the_network_and_breaks_no_policy(self):
         self.assertTrue(self.requests)
         for url in self.requests:
             self.assertTrue(url.startswith("data:") or url.split("#")[0] == self.url, url)
+        self.assertEqual(self.violations, [])
 
     def test_keys_step_play_and_pause(self):
-        last = str(len(self.trace.events))
+        last = str(self.trace.step_count)
         m = self.middle
         expected = [("ArrowRight", str(m + 1)), ("ArrowLeft", str(m)), ("End", last),
                     ("Home", "1")]
-        for (key, (step, address, _)), (_, want) in zip(self.keys, expected):
-            self.assertEqual(step, want, key)
-            self.assertEqual(address, "#step=" + want, key)
+        for (name, (step, address, _)), (_, want) in zip(self.keys, expected):
+            self.assertEqual(step, want, name)
+            self.assertEqual(address, "#step=" + want, name)
         self.assertIn("Pause", self.keys[-1][1][2], "Space starts playing")
+        step, play = self.space_on_button
+        self.assertEqual(step, self.trace.step_count)
+        self.assertNotIn("Pause", play)
 
-    def test_picture_is_whole_and_nothing_is_cut_off(self):
-        self.assertEqual(self.origin[2:], [640, 480])
-        scroll_width, inner_width, controls_right = self.layout
-        self.assertLessEqual(scroll_width, inner_width)
-        self.assertLessEqual(controls_right, inner_width)
+    def test_without_javascript_the_end_is_shown_and_why(self):
+        tools = chromium.DevTools()
+        try:
+            tools.call("Emulation.setScriptExecutionDisabled", {"value": True})
+            tools.open(self.url)
+            said = tools.evaluate("document.body.innerText")
+            shown = tools.evaluate(
+                "['maze-image', 'final-image'].map((id) =>"
+                " document.getElementById(id).getBoundingClientRect().width)")
+        finally:
+            tools.close()
+        self.assertIn("JavaScript", said)
+        self.assertGreater(min(shown), 300, "the final picture")
+
+    def assert_outlined(self, picture, cell):
+        x, y = cell[0] * CELL, cell[1] * CELL
+        # The outline, all round: the corners and the middle of each side, one pixel in.
+        outline = [(1, 1), (CELL - 2, CELL - 2), (CELL // 2, 1), (CELL // 2, CELL - 2),
+                   (1, CELL // 2), (CELL - 2, CELL // 2)]
+        for dx, dy in outline:
+            self.assertEqual(picture.pixel(x + dx, y + dy), self.colours["current"],
+                             (cell, dx, dy))
+        # ... and nothing of it outside the cell, across the middle of each side.
+        for dx, dy in ((CELL // 2, -2), (CELL // 2, CELL + 1), (-2, CELL // 2),
+                       (CELL + 1, CELL // 2)):
+            self.assertNotEqual(picture.pixel(x + dx, y + dy), self.colours["current"],
+                                (cell, dx, dy))
 
     def test_a_dead_end_and_the_current_cell(self):
         step = self.middle
+        picture = self.pictures[step]
         route = self.trace.route_after(step)
-        current = route[-1]
-        picture = self.shot(step)
-        x, y = current[0] * CELL, current[1] * CELL
-        self.assertEqual(self.page_pixel(picture, x + 1, y + 1), CURRENT)
-        self.assertEqual(self.page_pixel(picture, x + CELL - 2, y + CELL - 2), CURRENT)
-        # A cell backed out of, away from the current cell's numbered directions.
-        dead = [c for c in self.trace.backed_out_by(step) if not neighbours(c, current)]
-        for cell in dead[:3] or self.trace.backed_out_by(step)[:1]:
+        self.assert_outlined(picture, route[-1])
+        # A cell backed out of, away from the current cell's numbered directions, is crossed.
+        dead = [d for d in self.trace.backed_out_by(step) if not neighbours(d, route[-1])]
+        self.assertTrue(dead)
+        for cell in dead[:3]:
             centre = (cell[0] * CELL + 15, cell[1] * CELL + 15)
-            self.assertEqual(self.page_pixel(picture, *centre), DEAD_END_MARK, cell)
-        # Cells on the route are never marked as dead ends.
+            self.assertEqual(picture.pixel(*centre), self.colours["dead-mark"], cell)
         for cell in route[:-1]:
-            self.assertNotEqual(self.page_pixel(picture, cell[0] * CELL + 15,
-                                                cell[1] * CELL + 15), DEAD_END_MARK)
+            self.assertNotEqual(picture.pixel(cell[0] * CELL + 15, cell[1] * CELL + 15),
+                                self.colours["dead-mark"], cell)
+
+    def test_a_back_out_keeps_the_dead_end_in_view(self):
+        dead = self.trace.events[self.back_out - 1]["cell"]
+        self.assert_outlined(self.pictures[self.back_out], dead)
 
     def test_a_cut_of_loop_elimination(self):
         cut = next(e for e in self.trace.events if e["event"] == "cut")
-        picture = self.shot(cut["step"])
+        picture = self.pictures[cut["step"]]
+        self.assertTrue(cut["dropped"])
+        orange = self.colours["cut"]
         for cell in cut["dropped"]:
-            self.assertEqual(self.page_pixel(picture, cell[0] * CELL + 15, cell[1] * CELL + 15),
-                             CUT, cell)
+            self.assertGreater(picture.count(orange, cell[0] * CELL + 10, cell[1] * CELL + 10, 11),
+                               10, cell)
+        ends = (cut["fromCell"], cut["toCell"])
+        for cell in self.trace.summary["route"]:
+            if cell not in ends:
+                self.assertEqual(
+                    picture.count(orange, cell[0] * CELL + 10, cell[1] * CELL + 10, 11), 0, cell)
 
-    def test_the_end_is_the_window_picture_sharp_at_scale_two(self):
-        last = len(self.trace.events)
-        picture = self.shot(last, scale=2)
+    def test_the_end_is_the_window_picture(self):
         destination = self.trace.summary["route"][-1]
         self.assertTrue(self.trace.summary["found"])
-        # The window's red route, every pixel of it, each shown as a sharp 2 x 2 block. The
-        # rabbit and the pepper stand on the destination and the cell above it.
-        compared = red = 0
+        # The rabbit and the pepper stand on the destination and the cell above it.
+        sprites = (destination[0] * CELL, (destination[1] - 1) * CELL,
+                   destination[0] * CELL + CELL, destination[1] * CELL + CELL)
+        compared = red = history = 0
         for y in range(0, 14 * CELL):
             for x in range(0, 21 * CELL):
-                if (destination[0] * CELL <= x < destination[0] * CELL + CELL
-                        and (destination[1] - 1) * CELL <= y < destination[1] * CELL + CELL):
+                if sprites[0] <= x < sprites[2] and sprites[1] <= y < sprites[3]:
                     continue
                 want = self.window_picture.pixel(x, y)
-                if want != (255, 0, 0) and (x % 5 or y % 5):
+                on_route = want == (255, 0, 0)
+                if not on_route and (x % 5 or y % 5):
                     continue  # the rest of the maze: every fifth pixel each way is enough
-                for dx in (0, 1):
-                    for dy in (0, 1):
-                        got = picture.pixel(int((self.origin[0] + x) * 2) + dx,
-                                            int((self.origin[1] + y) * 2) + dy)
-                        self.assertEqual(got, want, (x, y, dx, dy))
+                got = self.pictures["end without history"].pixel(x, y)
+                self.assertEqual(got, want, (x, y))
+                if on_route:
+                    self.assertEqual(self.pictures["end"].pixel(x, y), want, (x, y))
+                else:
+                    history += self.pictures["end"].pixel(x, y) != want
                 compared += 1
-                red += want == (255, 0, 0)
+                red += on_route
         self.assertGreater(red, 20 * len(self.trace.summary["route"]))
         self.assertGreater(compared, 10000)
-
-    def test_printing_gives_one_page_with_the_final_picture(self):
-        pdf = os.path.join(self.work.name, "lesson.pdf")
-        chromium.print_to_pdf(self.url, pdf)
-        info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
-        self.assertRegex(info, r"(?m)^Pages:\s+1$")
-        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
-                              check=True).stdout
-        self.assertIn(self.trace.summary["message"], text)
-        self.assertNotIn("Forward", text)
-        png = os.path.join(self.work.name, "printed")
-        subprocess.run(["pdftoppm", "-r", "72", "-png", "-singlefile", pdf, png], check=True)
-        printed = chromium.read_png(png + ".png")
-        red = sum(1 for i in range(0, len(printed.rgb), 3)
-                  if printed.rgb[i] > 230 and printed.rgb[i + 1] < 30 and printed.rgb[i + 2] < 30)
-        self.assertGreater(red, 100, "the red route is printed")
+        self.assertGreater(history, 200, "the search's history shows faintly under the route")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,176 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
+"""The lesson page's predict mode in headless Chromium, answered as a student would: by
+keyboard only (arrow keys, B, Tab, Space and Enter), right and wrong, one answer by a click on
+the picture; the page's questions, score and replay checked against the trace.
+
+Usage: test_lesson_predict.py QUENDRILL_MAZE MAZE_FILE FROM TO
+"""
+
+import os
+import pathlib
+import sys
+import tempfile
+import unittest
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import chromium  # noqa: E402
+from lessonpage import OFFSETS, Maze, Trace, cli, key, read_canvas  # noqa: E402
+
+CLI, MAZE, START, DESTINATION = sys.argv[1:5]
+CELL = 30
+STATE = "[quendrillLesson.state(), quendrillLesson.question(), quendrillLesson.score()]"
+
+
+def arrow_towards(top, cell):
+    return next(name for name, (dx, dy) in OFFSETS.items()
+                if (top[0] + dx, top[1] + dy) == tuple(cell))
+
+
+class PredictTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.TemporaryDirectory(prefix="quendrill-predict-test-")
+        page = pathlib.Path(cls.work.name) / "lesson.html"
+        cli(CLI, "lesson", MAZE, "--from", START, "--to", DESTINATION, "-o", str(page))
+        cls.url = page.as_uri()
+        cls.maze = Maze(MAZE)
+        cls.trace = Trace.of(CLI, MAZE, START, DESTINATION, "nearest")
+        cls.tools = chromium.DevTools()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tools.close()
+        cls.work.cleanup()
+
+    def focus_on(self, condition, what):
+        """Tabs through the page until the focused element meets `condition` (a script
+        expression on `e`), as a keyboard user would."""
+        for _ in range(300):
+            if self.tools.evaluate("((e) => !!(%s))(document.activeElement)" % condition):
+                return
+            self.tools.key("Tab")
+        self.fail("Tab never reaches " + what)
+
+    def answer_cut_by_keyboard(self, cells):
+        for cell in cells:
+            self.focus_on("e.type === 'checkbox' && e.closest('#stack li') &&"
+                          " e.closest('li').dataset.cell === '%s'" % cell, "the entry " + cell)
+            self.tools.key("Space")
+        self.focus_on("e.tagName === 'BUTTON' && e.closest('#question') &&"
+                      " e.textContent.trim() === 'Check'", "Check")
+        self.tools.key("Enter")
+
+    def test_a_session_by_keyboard(self):
+        tools = self.tools
+        tools.open(self.url + "#predict")
+        trace = self.trace
+        asked = right = 0
+        kinds = set()
+        feedback = {}
+        clicked = False
+        cut_passes = dict(trace.cut_passes())
+        while True:
+            state, question, score = tools.evaluate(STATE)
+            n = state["step"]
+            where = "step %d" % n
+            # A wrong answer never changes the replay.
+            self.assertEqual(state["stack"], trace.stack_after(n), where)
+            self.assertEqual(score, {"asked": asked, "right": right}, where)
+            if n == trace.step_count:
+                self.assertIsNone(question)
+                # At the end, the kinds of decision missed: we said "back" where the search
+                # went on, and left a pass's cut unmarked.
+                said = tools.evaluate("document.getElementById('feedback').textContent")
+                self.assertIn("%d of %d right" % (right, asked), said)
+                self.assertIn("back-outs", said)
+                self.assertIn("cuts", said)
+                break
+            upcoming = trace.events[n]
+            if question is None:
+                self.assertNotIn(n + 1, trace.decisions(), where + ": a decision not asked")
+                self.assertNotIn(n, cut_passes, where + ": a pass not asked")
+                tools.key("ArrowRight")
+                self.assertEqual(tools.evaluate("quendrillLesson.step()"), n + 1)
+                continue
+            kinds.add(question["kind"])
+            # Every third answer is wrong on purpose, and a pass's cut question with one.
+            answer_right = asked % 3 != 1 and question["kind"] == "next" or (
+                question["kind"] == "cut" and n == min(cut_passes))
+            if question["kind"] == "cut":
+                self.assertIn(n, cut_passes, where)
+                expected = cut_passes[n]
+                self.assertTrue(set(expected) <= set(question["choices"]), where)
+                given = expected if answer_right else expected[:-1] or question["choices"][1:2]
+                self.answer_cut_by_keyboard(given)
+            else:
+                self.assertEqual(question["kind"], "next", where)
+                self.assertIn(n + 1, trace.decisions(), where)
+                top = trace.route_after(n)[-1]
+                expected = key(upcoming["cell"]) if upcoming["event"] == "enter" else "back"
+                self.assertIn(expected, question["choices"], where)
+                self.assertEqual(question["choices"][-1], "back", where)
+                cells = [c for c in question["choices"] if c != expected and c != "back"]
+                if answer_right and expected != "back" and not clicked and asked > 3:
+                    # Once, as a mouse user would: a click on the cell in the picture.
+                    canvas = read_canvas(tools)
+                    x, y = canvas.screen_point(upcoming["cell"][0] * CELL + 15,
+                                               upcoming["cell"][1] * CELL + 15)
+                    tools.click(x, y)
+                    clicked = True
+                elif answer_right:
+                    tools.key("b" if expected == "back" else arrow_towards(top, upcoming["cell"]))
+                elif expected == "back":
+                    tools.key(arrow_towards(top, [int(v) for v in cells[0].split(",")]))
+                else:
+                    tools.key("B", shift=True)
+            asked += 1
+            right += answer_right
+            # The answer is marked at once, with a reason, and the page goes on to that step.
+            self.assertEqual(tools.evaluate("quendrillLesson.step()"), n + 1, where)
+            said = tools.evaluate("document.getElementById('feedback').textContent")
+            self.assertIn("%d of %d right" % (right, asked), said, where)
+            feedback.setdefault(answer_right, said)
+        self.assertEqual(kinds, {"next", "cut"})
+        self.assertTrue(clicked)
+        self.assertEqual(asked, len(trace.decisions()) + len(cut_passes))
+        self.assertGreater(right, 0)
+        self.assertLess(right, asked)
+        self.assertNotEqual(feedback[True][:8], feedback[False][:8], "right and wrong differ")
+
+    def test_junctions_only_with_both_orderings(self):
+        tools = self.tools
+        for ordering in ("nearest", "fixed"):
+            tools.open(self.url + "#predict=junctions")
+            tools.evaluate("quendrillLesson.setOrdering('%s')" % ordering)
+            trace = Trace.of(CLI, MAZE, START, DESTINATION, ordering)
+            asked_at = []
+            while True:
+                state, question, _ = tools.evaluate(STATE)
+                n = state["step"]
+                self.assertEqual(state["ordering"], ordering)
+                if n == trace.step_count:
+                    break
+                if question and question["kind"] == "next":
+                    asked_at.append(n + 1)
+                    # Answered through the script interface: its expected answer is the trace's.
+                    reply = tools.evaluate("quendrillLesson.answer('back')")
+                    upcoming = trace.events[n]
+                    want = key(upcoming["cell"]) if upcoming["event"] == "enter" else "back"
+                    self.assertEqual(reply["expected"], want, (ordering, n))
+                    self.assertEqual(reply["correct"], want == "back", (ordering, n))
+                else:
+                    tools.key("ArrowRight")
+            junctions = [n for n in trace.decisions()
+                         if len(trace.open_neighbours(self.maze, n - 1)) > 1]
+            self.assertTrue(junctions, ordering)
+            self.assertLess(len(junctions), len(trace.decisions()), ordering)
+            self.assertEqual(asked_at, junctions, ordering)
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
