@@ -1309,6 +1309,11 @@ private slots:
                                                "--to",   "0,1"}
                                 << "The path length to the destination = 1\n"
                                    "standard output: 640 x 480 picture written\n";
+        QTest::newRow("lesson") << QStringList{"lesson", DataDir + "example_lf.txt",
+                                               "--from", "0,0",
+                                               "--to",   "0,1"}
+                                << "The path length to the destination = 1\n"
+                                   "standard output: lesson of 6 steps written (NNN KB)\n";
     }
 
     void outputToStandardOutput() {
@@ -1316,7 +1321,10 @@ private slots:
         QFETCH(QString, said);
         const Run piped = RunCli(arguments + QStringList{"-o", "-"});
         QCOMPARE(piped.exitCode, 0);
-        QCOMPARE(piped.err, said);
+        // A page's size in KB follows the page; the rest of the line is fixed.
+        QCOMPARE(QString(piped.err).replace(QRegularExpression(QStringLiteral("\\(\\d+ KB\\)")),
+                                            QStringLiteral("(NNN KB)")),
+                 said);
         const QString file = dir_.filePath(QStringLiteral("stdout_") + QTest::currentDataTag());
         QCOMPARE(RunCli(arguments + QStringList{"-o", file}).exitCode, 0);
         QFile written(file);

@@ -4,8 +4,6 @@
 
 #include "cli/LessonData.h"
 
-#include "cli/CliTextures.h"
-#include "cli/Trace.h"
 #include "state/CellValue.h"
 #include "state/ImageResources.h"
 
@@ -95,19 +93,11 @@ QImage Difference(const QImage& before, const QImage& after) {
     return Paletted(overlay);
 }
 
-QJsonArray CellJson(QPoint cell) {
-    return QJsonArray{cell.x(), cell.y()};
-}
-
 QJsonValue CellsOrNull(const std::optional<QList<QPoint>>& cells) {
     if (!cells) {
         return QJsonValue::Null;
     }
-    QJsonArray array;
-    for (QPoint cell : *cells) {
-        array.append(CellJson(cell));
-    }
-    return array;
+    return CellsJson(*cells);
 }
 
 QJsonValue LengthOrNull(bool known, int length) {
@@ -157,8 +147,12 @@ namespace {
 // One ordering on a state whose maze is loaded; the maze picture is left as it was.
 LessonRun RecordOrdering(CliState& state, const LessonSetup& setup, bool apriori,
                          const QImage& mazePicture) {
-    const TraceRun trace =
-        RunTrace(state, setup.start, setup.destination, apriori, setup.loopElimination);
+    RouteRequest request;
+    request.start = setup.start;
+    request.destination = setup.destination;
+    request.apriori = apriori;
+    request.loopElimination = setup.loopElimination;
+    const TraceRun trace = Trace(state, request);
     LessonRun run;
     run.messages = trace.report.messages;
     run.found = trace.report.found;

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "cli/CliSupport.h"
+#include "cli/Commands.h"
 
 #include <QByteArray>
 #include <QJsonArray>

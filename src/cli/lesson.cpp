@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "cli/CliSupport.h"
-#include "cli/CliTextures.h"
 #include "cli/Commands.h"
 #include "cli/LessonData.h"
 #include "cli/LessonPage.h"
@@ -14,7 +12,6 @@
 #include <QJsonArray>
 
 #include <utility>
-#include <variant>
 
 namespace {
 
@@ -35,7 +32,7 @@ QString LessonHelp() {
                "opens it in predict mode, where it asks which cell the search enters next.\n"
                "\n"
                "Options:\n"
-               "  -o, --output LESSON.html the page to write\n"
+               "  -o, --output LESSON.html the page to write; - for standard output\n"
                "  --from C,R, --to C,R     the start and destination cells (COLUMN,ROW, from 0);\n"
                "                           free cells inside the maze\n"
                "  --no-apriori             the search tries left, up, right, down in turn\n"
@@ -51,10 +48,6 @@ QString LessonHelp() {
                "For lesson, 1 also means there is no route (the page is still written).\n");
 }
 
-QJsonArray CellArray(QPoint cell) {
-    return QJsonArray{cell.x(), cell.y()};
-}
-
 // What `lesson` reads from its arguments, checked; or the exit code to end with.
 struct LessonRequest {
     QString output;
@@ -67,22 +60,19 @@ struct LessonRequest {
 };
 
 // The calls into the command line's shared start-up, all in one place.
-std::variant<LessonRequest, int> ReadLessonRequest(const QStringList& arguments) {
+// lesson's start-up: the page's options, the maze file and the route request, read and checked.
+Prepared<LessonRequest> StartLesson(const QStringList& arguments) {
     const QString command = QStringLiteral("lesson");
     QCommandLineParser parser;
     AddPictureOptions(parser, QStringLiteral("LESSON.html"));
     AddRouteOptions(parser);
-    if (!ParseArguments(parser, command, arguments)) {
-        return int(ExitUsage);
+    if (const std::optional<ExitCode> done =
+            ParseCommandLine(parser, command, arguments, LessonHelp())) {
+        return *done;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(LessonHelp().chopped(1));
-        return int(ExitOk);
-    }
-    int exitCode = ExitOk;
-    const std::optional<QString> file = OneMazeFile(parser, command, exitCode);
+    const Prepared<QString> file = OneMazeFile(parser, command);
     if (!file) {
-        return exitCode;
+        return file.Exit();
     }
     LessonRequest lesson;
     lesson.output = LastValue(parser, QStringLiteral("output"));
@@ -96,10 +86,17 @@ std::variant<LessonRequest, int> ReadLessonRequest(const QStringList& arguments)
                           QStringLiteral("--%1 must be a texture number from 1 to 9")
                               .arg(wall ? QStringLiteral("pathway") : QStringLiteral("wall")));
     }
+    if (const std::optional<ExitCode> refused =
+            RefuseOutputOverInput(command, lesson.output, *file)) {
+        return *refused;
+    }
+    if (IsStandardOutput(lesson.output)) {
+        ReserveStandardOutput();
+    }
     // The same reading and checks as solve: the file, --from and --to, the search options.
-    std::optional<RouteRequest> request = ReadRouteRequest(parser, command, *file, true, exitCode);
+    Prepared<RouteRequest> request = ReadRouteRequest(parser, command, *file, RouteCells::Required);
     if (!request) {
-        return exitCode;
+        return request.Exit();
     }
     lesson.path = request->path;
     lesson.apriori = request->apriori;
@@ -133,8 +130,8 @@ QJsonObject PageData(const LessonRequest& lesson, const LessonPictures& pictures
         {QStringLiteral("file"), QFileInfo(lesson.path).fileName()},
         {QStringLiteral("columns"), pictures.columns},
         {QStringLiteral("rows"), pictures.rows},
-        {QStringLiteral("from"), CellArray(setup.start)},
-        {QStringLiteral("to"), CellArray(setup.destination)},
+        {QStringLiteral("from"), CellJson(setup.start)},
+        {QStringLiteral("to"), CellJson(setup.destination)},
         {QStringLiteral("ordering"),
          lesson.apriori ? QStringLiteral("nearest") : QStringLiteral("fixed")},
         {QStringLiteral("loopElimination"), setup.loopElimination},
@@ -153,11 +150,11 @@ QJsonObject PageData(const LessonRequest& lesson, const LessonPictures& pictures
 } // namespace
 
 int RunLesson(const QStringList& arguments) {
-    std::variant<LessonRequest, int> read = ReadLessonRequest(arguments);
-    if (const int* exitCode = std::get_if<int>(&read)) {
-        return *exitCode;
+    Prepared<LessonRequest> started = StartLesson(arguments);
+    if (!started) {
+        return started.Exit();
     }
-    LessonRequest& lesson = std::get<LessonRequest>(read);
+    LessonRequest& lesson = *started;
     const LessonRuns runs =
         RecordLessons(std::move(lesson.maze), lesson.setup, lesson.apriori,
                       [&](const MainWindowState& state) { NoteSearchWindow(state, lesson.route); });
@@ -176,13 +173,13 @@ int RunLesson(const QStringList& arguments) {
     parts.data = PageData(lesson, runs.pictures, nearest, fixed);
 
     const QByteArray page = LessonPage(parts);
-    if (const QString failure = WriteWholeFile(lesson.output, page); !failure.isEmpty()) {
-        PrintErr(
-            QStringLiteral("%1: the lesson cannot be written: %2").arg(lesson.output, failure));
+    const QString shownName = OutputName(lesson.output);
+    if (const QString failure = WriteOutputFile(lesson.output, page); !failure.isEmpty()) {
+        PrintErr(QStringLiteral("%1: the lesson cannot be written: %2").arg(shownName, failure));
         return ExitProblem;
     }
     PrintOut(QStringLiteral("%1: lesson of %2 steps written (%3 KB)")
-                 .arg(lesson.output)
+                 .arg(shownName)
                  .arg(runs.chosen.steps)
                  .arg((page.size() + 1023) / 1024));
     return runs.chosen.found ? ExitOk : ExitProblem;
