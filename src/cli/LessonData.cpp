@@ -13,7 +13,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <deque>
 #include <utility>
 
 namespace {
@@ -185,44 +184,6 @@ LessonRuns RecordLessons(Grid maze, const LessonSetup& setup, bool apriori,
     // The marker as the window draws it on the click, on the maze picture without the route.
     NotePictures(state, mazePicture, runs.pictures);
     return runs;
-}
-
-std::optional<QList<QPoint>> ShortestRoute(const MainWindowState& state, QPoint start,
-                                           QPoint destination) {
-    const Grid& maze = state.Maze;
-    const auto enterable = [&](int c, int r) {
-        return c >= 0 && c <= state.MaxColumn && r >= 0 && r <= state.MaxRow &&
-               maze.Contains(c, r) && Cell::Enterable(maze[c][r]);
-    };
-    if (!enterable(start.x(), start.y())) {
-        return std::nullopt;
-    }
-    // Each cell reached keeps the direction it was reached by, plus one; 0 is not yet reached.
-    Grid cameBy(maze.Columns(), maze.Rows());
-    cameBy[start.x()][start.y()] = 5;
-    std::deque<QPoint> queue{start};
-    while (!queue.empty() && cameBy[destination.x()][destination.y()] == 0) {
-        const QPoint cell = queue.front();
-        queue.pop_front();
-        for (int d = 0; d < 4; ++d) {
-            const QPoint next(cell.x() + state.DirX[d], cell.y() + state.DirY[d]);
-            if (enterable(next.x(), next.y()) && cameBy[next.x()][next.y()] == 0) {
-                cameBy[next.x()][next.y()] = d + 1;
-                queue.push_back(next);
-            }
-        }
-    }
-    if (!maze.Contains(destination.x(), destination.y()) ||
-        cameBy[destination.x()][destination.y()] == 0) {
-        return std::nullopt;
-    }
-    QList<QPoint> route{destination};
-    for (QPoint cell = destination; cell != start;) {
-        const int d = cameBy[cell.x()][cell.y()] - 1;
-        cell -= QPoint(state.DirX[d], state.DirY[d]);
-        route.prepend(cell);
-    }
-    return route;
 }
 
 QJsonObject CellKinds(const MainWindowState& state) {

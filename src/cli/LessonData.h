@@ -63,11 +63,6 @@ LessonRuns RecordLessons(Grid maze, const LessonSetup& setup, bool apriori,
 // list, each cell tried as the letter of its direction (l, u, r, d), distances apart.
 QJsonArray CompactEvents(const QJsonArray& events);
 
-// A fewest-moves route from start to destination over the cells the search may enter (the
-// breadth-first reference `solve` reports the length of); nothing when there is none.
-std::optional<QList<QPoint>> ShortestRoute(const MainWindowState& state, QPoint start,
-                                           QPoint destination);
-
 // The search window's cells as the page reads them: one string a row, one mark a cell, and what
 // each mark means (`kinds`), so the page applies the core's rule and holds none of its own.
 QJsonObject CellKinds(const MainWindowState& state);

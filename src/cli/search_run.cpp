@@ -70,39 +70,49 @@ void NoteSearchWindow(const MainWindowState& state, const RouteRequest& request)
     }
 }
 
-std::optional<int> ShortestLength(const MainWindowState& state, QPoint start, QPoint destination) {
+std::optional<QList<QPoint>> ShortestRoute(const MainWindowState& state, QPoint start,
+                                           QPoint destination) {
     const Grid& maze = state.Maze;
-    if (!maze.Contains(start.x(), start.y())) {
+    if (!maze.Contains(start.x(), start.y()) || !maze.Contains(destination.x(), destination.y())) {
         return std::nullopt;
     }
-    if (start == destination) {
-        return 0;
-    }
-    // The same cells the search may step onto: inside the window and the maze, enterable.
+    // The same cells the search may step onto: inside the window and the maze, enterable. The
+    // start is where the search stands, wherever that is.
     const auto enterable = [&](int c, int r) {
         return c >= 0 && c <= state.MaxColumn && r >= 0 && r <= state.MaxRow &&
                maze.Contains(c, r) && Cell::Enterable(maze[c][r]);
     };
-    Grid distance(maze.Columns(), maze.Rows()); // moves + 1; 0 is not yet reached
-    distance[start.x()][start.y()] = 1;
+    // Each cell reached keeps the direction it was reached by, plus one; 0 is not yet reached.
+    constexpr qint32 Origin = 5;
+    Grid cameBy(maze.Columns(), maze.Rows());
+    cameBy[start.x()][start.y()] = Origin;
     std::deque<QPoint> queue{start};
-    while (!queue.empty()) {
+    while (!queue.empty() && cameBy[destination.x()][destination.y()] == 0) {
         const QPoint cell = queue.front();
         queue.pop_front();
         for (int d = 0; d < 4; ++d) {
-            const int c = cell.x() + state.DirX[d];
-            const int r = cell.y() + state.DirY[d];
-            if (!enterable(c, r) || distance[c][r] != 0) {
-                continue;
+            const QPoint next(cell.x() + state.DirX[d], cell.y() + state.DirY[d]);
+            if (enterable(next.x(), next.y()) && cameBy[next.x()][next.y()] == 0) {
+                cameBy[next.x()][next.y()] = d + 1;
+                queue.push_back(next);
             }
-            distance[c][r] = distance[cell.x()][cell.y()] + 1;
-            if (QPoint(c, r) == destination) {
-                return distance[c][r] - 1;
-            }
-            queue.push_back(QPoint(c, r));
         }
     }
-    return std::nullopt;
+    if (cameBy[destination.x()][destination.y()] == 0) {
+        return std::nullopt;
+    }
+    QList<QPoint> route{destination};
+    for (QPoint cell = destination; cell != start;) {
+        const int d = cameBy[cell.x()][cell.y()] - 1;
+        cell -= QPoint(state.DirX[d], state.DirY[d]);
+        route.prepend(cell);
+    }
+    return route;
+}
+
+std::optional<int> ShortestLength(const MainWindowState& state, QPoint start, QPoint destination) {
+    const std::optional<QList<QPoint>> route = ShortestRoute(state, start, destination);
+    return route ? std::optional<int>(int(route->size()) - 1) : std::nullopt;
 }
 
 SolveReport Solve(CliState& state, const RouteRequest& request, SearchRecorder* recorder) {

@@ -37,8 +37,11 @@ public:
 // Notes on stderr for a start or destination outside the part of the maze the search may enter.
 void NoteSearchWindow(const MainWindowState& state, const RouteRequest& request);
 
-// The fewest moves from start to destination over the cells the search may enter (inside the
-// search window and the maze, enterable), by breadth-first search; nothing when unreachable.
+// A fewest-moves route from start to destination over the cells the search may enter (inside
+// the search window and the maze, value free), by breadth-first search, start and destination
+// included; nothing when unreachable. Its length is the shortest possible for comparison.
+std::optional<QList<QPoint>> ShortestRoute(const MainWindowState& state, QPoint start,
+                                           QPoint destination);
 std::optional<int> ShortestLength(const MainWindowState& state, QPoint start, QPoint destination);
 
 // Everything `solve` reports about one start and destination. The search is run twice, without
