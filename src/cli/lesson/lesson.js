@@ -1681,7 +1681,9 @@
             li.append(element("i", "key key-" + k), T.legend[k]);
             return li;
         }));
-        document.querySelector(".key-destination").append(images.target.cloneNode());
+        const pepper = images.target.cloneNode();
+        pepper.removeAttribute("id"); // the hidden original keeps its id, which is unique
+        document.querySelector(".key-destination").append(pepper);
     }
 
     // ---- The answer: the summary of both orderings ----
