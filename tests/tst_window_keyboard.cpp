@@ -64,6 +64,13 @@ private:
         QTest::mouseClick(w().MazeMapImage, button, {}, logical);
     }
 
+    // Whether `menu` is open from the menu bar with its title highlighted and no item yet.
+    bool OpenAtTitle(QMenu* menu) {
+        return QApplication::activePopupWidget() == menu &&
+               w().MainMenu1->activeAction() == menu->menuAction() &&
+               menu->activeAction() == nullptr;
+    }
+
     bool Activate() {
         w().activateWindow();
         return QTest::qWaitForWindowActive(&w());
@@ -86,13 +93,14 @@ private:
             Key(Qt::Key_Right, 2);
             Key(Qt::Key_Down);
             Key(Qt::Key_Space);
-            // Mode › Quendrill: F10 opens File at its first item, Right goes on to Mode's first.
+            // Mode › Quendrill: F10 opens File at its title, Right goes on to Mode's, Down to
+            // its first item.
             Key(Qt::Key_F10);
-            if (QApplication::activePopupWidget() != w().MenuFile ||
-                w().MenuFile->activeAction() != w().MenuNew) {
-                return {QStringLiteral("F10 did not open the File menu at New")};
+            if (!OpenAtTitle(w().MenuFile)) {
+                return {QStringLiteral("F10 did not open the File menu at its title")};
             }
             Key(Qt::Key_Right);
+            Key(Qt::Key_Down);
             Key(Qt::Key_Return);
             Key(Qt::Key_Left);
             Key(Qt::Key_Enter);
@@ -122,7 +130,7 @@ private slots:
         // A texture: Options › Texture settings, the Wall tab, the fifth wall texture, OK.
         Key(Qt::Key_F10);
         Key(Qt::Key_Right, 2);
-        Key(Qt::Key_Down);
+        Key(Qt::Key_Down, 2);
         Key(Qt::Key_Return);
         QCOMPARE(w().MazePageControl->currentWidget(), w().TexturesTabSheet);
         QVERIFY(TabTo(w().PageControl1->tabBar()));
@@ -173,9 +181,7 @@ private slots:
             }
             ++tried;
             Key(Qt::Key_F10);
-            QVERIFY2(QApplication::activePopupWidget() == w().MenuFile,
-                     qPrintable(control->objectName()));
-            QCOMPARE(w().MenuFile->activeAction(), w().MenuNew);
+            QVERIFY2(OpenAtTitle(w().MenuFile), qPrintable(control->objectName()));
             Key(Qt::Key_Escape);
             Key(Qt::Key_Escape);
             QVERIFY(QApplication::activePopupWidget() == nullptr);
@@ -186,6 +192,25 @@ private slots:
         for (QAction* item : w().MainMenu1->findChildren<QAction*>()) {
             QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
         }
+    }
+
+    void arrowKeysInAMenuOpenTheNeighbourAtItsTitle() {
+        QVERIFY(Activate());
+        QVERIFY(TabTo(w().MazeMapImage));
+        Key(Qt::Key_F10);
+        Key(Qt::Key_Right);
+        QVERIFY(OpenAtTitle(w().MenuMode));
+        Key(Qt::Key_Down);
+        QCOMPARE(w().MenuMode->activeAction(), w().MenuQuendrill);
+        // From an item too, and round from the first menu to the last.
+        Key(Qt::Key_Left);
+        QVERIFY(OpenAtTitle(w().MenuFile));
+        Key(Qt::Key_Left);
+        QVERIFY(OpenAtTitle(w().MenuHelp));
+        Key(Qt::Key_Escape);
+        Key(Qt::Key_Escape);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(QApplication::focusWidget(), w().MazeMapImage);
     }
 
     void arrowKeysMoveTheCursorAndThePickerFocus() {

@@ -7,7 +7,9 @@
 #include "state/CellValue.h"
 #include "widgets/ImageControl.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -106,6 +108,55 @@ void NamePagesByTab(QTabWidget* tabs) {
     QObject::connect(tabs, &QTabWidget::currentChanged, pages, name);
 }
 
+// Opens a menu of the bar as a click on its title does: the title highlighted, no item yet, so
+// a screen reader says the menu's name (Orca speaks only the last of several focus changes that
+// come at once, and names no popup menu as an item's context); Down goes to the first item.
+void OpenAtTitle(QMenuBar* bar, QMenu* menu) {
+    bar->setActiveAction(menu->menuAction());
+    menu->setActiveAction(nullptr);
+    // Qt opens a neighbouring menu by handing the focus, unseen, back to the control behind the
+    // menus, and tells screen readers so after the menu's own item: the title is told last.
+    QAccessibleEvent title(bar, QAccessible::Focus);
+    title.setChild(static_cast<int>(bar->actions().indexOf(menu->menuAction())));
+    QAccessible::updateAccessibility(&title);
+}
+
+// Left and Right in an open menu go on to the neighbouring menu, which then opens at its title
+// as F10 opens File.
+class MenuArrows : public QObject {
+public:
+    MenuArrows(QMenuBar* bar, const QList<QMenu*>& menus) : QObject(bar), bar_(bar) {
+        setObjectName(QStringLiteral("MenuArrows"));
+        for (QMenu* menu : menus) {
+            menu->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (passing_ || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Left && key != Qt::Key_Right) {
+            return false;
+        }
+        // Qt opens the neighbour at its first item (or opens a submenu, or does nothing).
+        passing_ = true;
+        QCoreApplication::sendEvent(watched, event);
+        passing_ = false;
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (open != nullptr && open != watched && bar_->activeAction() == open->menuAction()) {
+            OpenAtTitle(bar_, open);
+        }
+        return true;
+    }
+
+private:
+    QMenuBar* bar_;
+    bool passing_ = false;
+};
+
 } // namespace
 
 void TPathFindingMainForm::NameControlsForScreenReaders() {
@@ -114,6 +165,7 @@ void TPathFindingMainForm::NameControlsForScreenReaders() {
     for (QMenu* menu : {MenuFile, MenuMode, MenuOptions, MenuHelp}) {
         menu->setAccessibleName(menu->title());
     }
+    new MenuArrows(MainMenu1, {MenuFile, MenuMode, MenuOptions, MenuHelp});
     NamePagesByTab(MazePageControl);
     NamePagesByTab(PageControl1);
     MazeMapImage->setAccessibleName(Text(Spoken.maze));
@@ -144,9 +196,7 @@ void TPathFindingMainForm::keyPressEvent(QKeyEvent* event) {
     // F10 opens the menu bar where desktop users look for it, whichever control has the focus;
     // the menu items themselves keep no shortcuts.
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
-        // Opened as the arrow keys open the others: on its first item.
-        MainMenu1->setActiveAction(MenuFile->menuAction());
-        MenuFile->setActiveAction(MenuFile->actions().constFirst());
+        OpenAtTitle(MainMenu1, MenuFile);
         return;
     }
     QMainWindow::keyPressEvent(event);

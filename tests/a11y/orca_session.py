@@ -95,16 +95,22 @@ class Orca:
                 self.process.wait()
 
 
-def heard(orca, step, expected, seconds=20):
+def heard(orca, step, expected, unheard=(), seconds=20):
     """Waits until Orca has said, since its last mark, something that matches each pattern of
-    `expected` (regular expressions, searched in each utterance)."""
+    `expected` (regular expressions, searched in each utterance); then nothing may match a
+    pattern of `unheard`."""
     def all_said():
         said = orca.spoken_since_mark()
         return said if all(any(re.search(text, line) for line in said) for text in expected) \
             else None
     try:
         said = poll(step, all_said, seconds)
-        print(f"ok   {step}: {said}")
+        wrong = [line for line in said for text in unheard if re.search(text, line)]
+        if wrong:
+            failures.append(step)
+            print(f"FAIL {step}: Orca said {wrong}, which it should not")
+        else:
+            print(f"ok   {step}: {said}")
     except SystemExit:
         said = orca.spoken_since_mark()
         failures.append(step)
@@ -112,10 +118,10 @@ def heard(orca, step, expected, seconds=20):
     transcript.append((step, said))
 
 
-def press(orca, keys, expected, seconds=20):
+def press(orca, keys, expected, unheard=()):
     orca.mark()
     run("xdotool", "key", "--delay", "100", *keys.split())
-    heard(orca, keys, expected, seconds)
+    heard(orca, keys, expected, unheard)
 
 
 def start_window_manager():
@@ -146,13 +152,11 @@ SESSION = [
     ("Tab", ["Map editor. Column 0, row 0: free"]),
     ("Right", ["Map editor. Column 1, row 0: free"]),
     ("space", ["Map editor. Column 1, row 0: wall"]),
-    # Qt tells of the File menu and, at once, of its first item; Orca speaks the last. Going on
-    # to the next menu, Qt tells of the maze's focus last (Orca speaks the maze): Down and Up
-    # are heard.
-    ("F10", ["^New"]),
-    ("Right", []),
-    ("Down", ["^Map editor"]),
-    ("Up", ["^Quendrill"]),
+    # A menu opens at its title, which Orca says; Down goes to its first item. Going on to the
+    # next menu, the maze (which Qt focuses again behind the menus, unseen) is not heard.
+    ("F10", ["^File"]),
+    ("Right", ["^Mode"], ["Column"]),
+    ("Down", ["^Quendrill"]),
     ("Return", ["Please choose the starting position."]),
     ("Return", ["Route finding: choose the start. Column 1, row 0: wall"]),
     ("Right", ["Route finding: choose the start. Column 2, row 0: free"]),
@@ -170,8 +174,8 @@ SESSION = [
     ("Down", ["Route finding. Column 2, row 2: free"]),
     ("Up Up", ["Route finding. Column 2, row 0: on the route, move 1 of 5"]),
     ("Right", ["Route finding. Column 3, row 0: the start"]),
-    ("F10", ["^New"]),
-    ("Right Right Down Return", ["OK push button"]),
+    ("F10", ["^File"]),
+    ("Right Right Down Down Return", ["OK push button"]),
     ("Tab", ["Pathway page tab list"]),
     ("Tab", ["Pathway texture 1: grass with tufts"]),
     ("Right", ["Pathway texture 2: desert sand"]),
@@ -184,8 +188,8 @@ def session_heard_as_it_happens(binary, scratch):
     program = start_quendrill(binary)
     try:
         heard(orca, "the window opens", ["Quendrill"])
-        for keys, expected in SESSION:
-            press(orca, keys, expected)
+        for keys, *expected in SESSION:
+            press(orca, keys, *expected)
     finally:
         stop(program)
         orca.stop()

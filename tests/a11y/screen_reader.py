@@ -133,15 +133,23 @@ def main():
                     "Map editor. Column 2, row 0: free", "Map editor. Column 2, row 1: free",
                     "Map editor. Column 2, row 1: wall"])
 
-        # F10 opens the File menu at New; Right goes on to Mode › Quendrill, whose message
-        # box the screen reader hears; Return closes it.
+        # F10 opens the File menu at its title; Right goes on to Mode at its title: the last
+        # focus heard names the menu, not its first item nor the maze behind the menus. Down
+        # and Return choose Mode › Quendrill, whose message box the screen reader hears; Return
+        # closes it.
         def new_item_showing():
             item = find(app, pyatspi.ROLE_MENU_ITEM, "New")
             return item is not None and item.getState().contains(pyatspi.STATE_SHOWING)
+
+        def last_focus():
+            return heard[-1] if heard else None
         check("File › New hidden before F10", new_item_showing(), False)
         xdotool("key", "F10")
         check_soon("F10 shows File › New", new_item_showing, True)
-        xdotool("key", "Right", "Return")
+        check_soon("F10: the last focus heard", last_focus, (pyatspi.ROLE_MENU_ITEM, "File"))
+        xdotool("key", "Right")
+        check_soon("Right: the last focus heard", last_focus, (pyatspi.ROLE_MENU_ITEM, "Mode"))
+        xdotool("key", "Down", "Return")
         message = "Please choose the starting position."
         check_soon("the message box heard", lambda: any(
             pyatspi.findDescendant(app.getChildAtIndex(i), lambda a: a.name == message)
@@ -152,7 +160,7 @@ def main():
         check_soon("the cell focused again in route finding", lambda: cells()[-1:],
                    ["Route finding: choose the start. Column 2, row 1: wall"])
 
-        # Up from New goes round to File › Exit, which ends the program.
+        # Up from File's title goes to its last item, File › Exit, which ends the program.
         xdotool("windowfocus", "--sync", window)
         xdotool("key", "F10")
         check_soon("F10 shows File › New again", new_item_showing, True)
