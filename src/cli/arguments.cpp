@@ -15,6 +15,46 @@
 
 namespace {
 
+void AddPictureOptions(QCommandLineParser& parser, const QString& outputName) {
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(), outputName));
+    parser.addOption(QCommandLineOption(QStringLiteral("wall"), QString(), QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(QStringLiteral("pathway"), QString(), QStringLiteral("N")));
+}
+
+// The catalogue number an option (--wall, --pathway) gives: 1 when it is not given, nothing
+// when it is not 1..9.
+std::optional<int> TextureNumber(const QCommandLineParser& parser, const QString& name) {
+    if (!parser.isSet(name)) {
+        return 1;
+    }
+    bool ok = false;
+    const int number = LastValue(parser, name).toInt(&ok);
+    if (!ok || number < 1 || number > 9) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// Reads -o, --wall and --pathway into `picture`; the exit code when they are unusable.
+std::optional<ExitCode> ReadPictureOptions(const QCommandLineParser& parser, const QString& command,
+                                           const QString& outputName, PictureRequest& picture) {
+    picture.output = LastValue(parser, QStringLiteral("output"));
+    if (picture.output.isEmpty()) {
+        return UsageError(command, QStringLiteral("-o %1 is needed").arg(outputName));
+    }
+    const std::optional<int> wall = TextureNumber(parser, QStringLiteral("wall"));
+    const std::optional<int> pathway = TextureNumber(parser, QStringLiteral("pathway"));
+    if (!wall || !pathway) {
+        return UsageError(command,
+                          QStringLiteral("--%1 must be a texture number from 1 to 9")
+                              .arg(wall ? QStringLiteral("pathway") : QStringLiteral("wall")));
+    }
+    picture.wall = *wall;
+    picture.pathway = *pathway;
+    return std::nullopt;
+}
+
 // Whether two names are one file: the same device and inode, links followed.
 bool SameFile(const QString& a, const QString& b) {
     struct stat first {};
@@ -175,23 +215,37 @@ Prepared<RouteRequest> ReadRouteRequest(const QCommandLineParser& parser, const 
     return request;
 }
 
-void AddPictureOptions(QCommandLineParser& parser, const QString& outputName) {
-    parser.addOption(
-        QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(), outputName));
-    parser.addOption(QCommandLineOption(QStringLiteral("wall"), QString(), QStringLiteral("N")));
-    parser.addOption(QCommandLineOption(QStringLiteral("pathway"), QString(), QStringLiteral("N")));
-}
-
-std::optional<int> TextureNumber(const QCommandLineParser& parser, const QString& name) {
-    if (!parser.isSet(name)) {
-        return 1;
+Prepared<PictureRequest> StartPictureCommand(const QString& command, const QStringList& arguments,
+                                             const QString& help, const QString& outputName,
+                                             RouteCells cells) {
+    QCommandLineParser parser;
+    AddPictureOptions(parser, outputName);
+    AddRouteOptions(parser);
+    if (const std::optional<ExitCode> done = ParseCommandLine(parser, command, arguments, help)) {
+        return *done;
     }
-    bool ok = false;
-    const int number = LastValue(parser, name).toInt(&ok);
-    if (!ok || number < 1 || number > 9) {
-        return std::nullopt;
+    const Prepared<QString> file = OneMazeFile(parser, command);
+    if (!file) {
+        return file.Exit();
     }
-    return number;
+    PictureRequest picture;
+    if (const std::optional<ExitCode> refused =
+            ReadPictureOptions(parser, command, outputName, picture)) {
+        return *refused;
+    }
+    if (const std::optional<ExitCode> refused =
+            RefuseOutputOverInput(command, picture.output, *file)) {
+        return *refused;
+    }
+    if (IsStandardOutput(picture.output)) {
+        ReserveStandardOutput();
+    }
+    Prepared<RouteRequest> route = ReadRouteRequest(parser, command, *file, cells);
+    if (!route) {
+        return route.Exit();
+    }
+    picture.route = std::move(*route);
+    return picture;
 }
 
 QImage CatalogueTexture(TextureKind kind, int number) {

@@ -72,12 +72,20 @@ void AddRouteOptions(QCommandLineParser& parser);
 Prepared<RouteRequest> ReadRouteRequest(const QCommandLineParser& parser, const QString& command,
                                         const QString& path, RouteCells cells);
 
-// -o/--output (shown as `outputName`), --wall and --pathway: the options of a command that
-// draws the maze picture.
-void AddPictureOptions(QCommandLineParser& parser, const QString& outputName);
-// The catalogue number an option (--wall, --pathway) gives: 1 when it is not given, nothing
-// when it is not 1..9.
-std::optional<int> TextureNumber(const QCommandLineParser& parser, const QString& name);
+// What a command that draws the maze picture (render, lesson) reads: where to write, the
+// textures' catalogue numbers, and the route request.
+struct PictureRequest {
+    QString output;
+    int wall = 1;
+    int pathway = 1;
+    RouteRequest route;
+};
+// The start-up of such a command: FILE -o OUTPUT (shown as `outputName`) [--wall N]
+// [--pathway N] and the route options, `help` printed for --help; the maze loaded, an output
+// over it refused, and standard output reserved for "-o -". Or the exit code to end with.
+Prepared<PictureRequest> StartPictureCommand(const QString& command, const QStringList& arguments,
+                                             const QString& help, const QString& outputName,
+                                             RouteCells cells);
 // The texture the window's texture settings apply for catalogue number `number`.
 QImage CatalogueTexture(TextureKind kind, int number);
 // "1 ROAD, 2 DUNGEON, ..." for one kind of texture, wrapped to the help's option column.

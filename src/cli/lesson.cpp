@@ -59,54 +59,26 @@ struct LessonRequest {
     RouteRequest route; // as read, for the notes on its cells (its maze moved to `maze`)
 };
 
-// The calls into the command line's shared start-up, all in one place.
 // lesson's start-up: the page's options, the maze file and the route request, read and checked.
 Prepared<LessonRequest> StartLesson(const QStringList& arguments) {
-    const QString command = QStringLiteral("lesson");
-    QCommandLineParser parser;
-    AddPictureOptions(parser, QStringLiteral("LESSON.html"));
-    AddRouteOptions(parser);
-    if (const std::optional<ExitCode> done =
-            ParseCommandLine(parser, command, arguments, LessonHelp())) {
-        return *done;
+    Prepared<PictureRequest> picture =
+        StartPictureCommand(QStringLiteral("lesson"), arguments, LessonHelp(),
+                            QStringLiteral("LESSON.html"), RouteCells::Required);
+    if (!picture) {
+        return picture.Exit();
     }
-    const Prepared<QString> file = OneMazeFile(parser, command);
-    if (!file) {
-        return file.Exit();
-    }
+    RouteRequest& route = picture->route;
     LessonRequest lesson;
-    lesson.output = LastValue(parser, QStringLiteral("output"));
-    if (lesson.output.isEmpty()) {
-        return UsageError(command, QStringLiteral("-o LESSON.html is needed"));
+    lesson.output = picture->output;
+    lesson.path = route.path;
+    lesson.apriori = route.apriori;
+    lesson.setup = {picture->wall, picture->pathway, route.start, route.destination,
+                    route.loopElimination};
+    lesson.maze = std::move(route.maze.file.grid);
+    for (const QString& problem : route.maze.problems) {
+        lesson.warnings.append(WithoutFolder(problem, route.path));
     }
-    const std::optional<int> wall = TextureNumber(parser, QStringLiteral("wall"));
-    const std::optional<int> pathway = TextureNumber(parser, QStringLiteral("pathway"));
-    if (!wall || !pathway) {
-        return UsageError(command,
-                          QStringLiteral("--%1 must be a texture number from 1 to 9")
-                              .arg(wall ? QStringLiteral("pathway") : QStringLiteral("wall")));
-    }
-    if (const std::optional<ExitCode> refused =
-            RefuseOutputOverInput(command, lesson.output, *file)) {
-        return *refused;
-    }
-    if (IsStandardOutput(lesson.output)) {
-        ReserveStandardOutput();
-    }
-    // The same reading and checks as solve: the file, --from and --to, the search options.
-    Prepared<RouteRequest> request = ReadRouteRequest(parser, command, *file, RouteCells::Required);
-    if (!request) {
-        return request.Exit();
-    }
-    lesson.path = request->path;
-    lesson.apriori = request->apriori;
-    lesson.setup = {*wall, *pathway, request->start, request->destination,
-                    request->loopElimination};
-    lesson.maze = std::move(request->maze.file.grid);
-    for (const QString& problem : request->maze.problems) {
-        lesson.warnings.append(WithoutFolder(problem, request->path));
-    }
-    lesson.route = std::move(*request);
+    lesson.route = std::move(route);
     return lesson;
 }
 

@@ -44,65 +44,6 @@ QString RenderHelp() {
                           "written).\n");
 }
 
-// What render needs: the picture's options and the route request, read and checked.
-struct RenderJob {
-    QString output;
-    int wall = 1;
-    int pathway = 1;
-    RouteRequest request;
-};
-
-// Reads render's own options into `job`; the exit code when they are unusable.
-std::optional<ExitCode> ReadRenderOptions(const QCommandLineParser& parser, const QString& command,
-                                          RenderJob& job) {
-    job.output = LastValue(parser, QStringLiteral("output"));
-    if (job.output.isEmpty()) {
-        return UsageError(command, QStringLiteral("-o OUT.png is needed"));
-    }
-    const std::optional<int> wall = TextureNumber(parser, QStringLiteral("wall"));
-    const std::optional<int> pathway = TextureNumber(parser, QStringLiteral("pathway"));
-    if (!wall || !pathway) {
-        return UsageError(command,
-                          QStringLiteral("--%1 must be a texture number from 1 to 9")
-                              .arg(wall ? QStringLiteral("pathway") : QStringLiteral("wall")));
-    }
-    job.wall = *wall;
-    job.pathway = *pathway;
-    return std::nullopt;
-}
-
-// render's start-up: the picture's options and the route request.
-Prepared<RenderJob> StartRender(const QStringList& arguments) {
-    const QString command = QStringLiteral("render");
-    QCommandLineParser parser;
-    AddPictureOptions(parser, QStringLiteral("OUT.png"));
-    AddRouteOptions(parser);
-    if (const std::optional<ExitCode> done =
-            ParseCommandLine(parser, command, arguments, RenderHelp())) {
-        return *done;
-    }
-    const Prepared<QString> file = OneMazeFile(parser, command);
-    if (!file) {
-        return file.Exit();
-    }
-    RenderJob job;
-    if (const std::optional<ExitCode> refused = ReadRenderOptions(parser, command, job)) {
-        return *refused;
-    }
-    if (const std::optional<ExitCode> refused = RefuseOutputOverInput(command, job.output, *file)) {
-        return *refused;
-    }
-    if (IsStandardOutput(job.output)) {
-        ReserveStandardOutput();
-    }
-    Prepared<RouteRequest> request = ReadRouteRequest(parser, command, *file, RouteCells::Optional);
-    if (!request) {
-        return request.Exit();
-    }
-    job.request = std::move(*request);
-    return job;
-}
-
 // Searches and draws the route, as the window does when the rabbit arrives; the exit code.
 int DrawRequestedRoute(CliState& state, const RouteRequest& request) {
     NoteSearchWindow(state, request);
@@ -117,7 +58,9 @@ int DrawRequestedRoute(CliState& state, const RouteRequest& request) {
 } // namespace
 
 int RunRender(const QStringList& arguments) {
-    Prepared<RenderJob> job = StartRender(arguments);
+    Prepared<PictureRequest> job =
+        StartPictureCommand(QStringLiteral("render"), arguments, RenderHelp(),
+                            QStringLiteral("OUT.png"), RouteCells::Optional);
     if (!job) {
         return job.Exit();
     }
@@ -125,10 +68,10 @@ int RunRender(const QStringList& arguments) {
                    CatalogueTexture(TextureKind::Pathway, job->pathway)};
     state.WallTextureIndex = job->wall;
     state.PathwayTextureIndex = job->pathway;
-    state.TakeMaze(std::move(job->request.maze.file.grid));
+    state.TakeMaze(std::move(job->route.maze.file.grid));
     int exitCode = ExitOk;
-    if (job->request.withRoute) {
-        exitCode = DrawRequestedRoute(state, job->request);
+    if (job->route.withRoute) {
+        exitCode = DrawRequestedRoute(state, job->route);
     }
 
     const QString shownName = OutputName(job->output);

@@ -57,10 +57,12 @@ class Orca:
         self.lock = threading.Lock()
         threading.Thread(target=self.drain, daemon=True).start()
         self.process = subprocess.Popen(
-            ["orca", "--replace", "--debug-file", os.ttyname(self.slave)],
+            # No --replace: it ends every Orca of this user on the machine, the developer's own
+            # and another test's included; this session's bus has none to replace.
+            ["orca", "--debug-file", os.ttyname(self.slave)],
             stdout=subprocess.DEVNULL, stderr=open(self.path + ".err", "w"))
         self.offset = 0
-        poll("Orca starts", lambda: "SPEECH OUTPUT: 'Screen reader on.'" in self.read_all(), 60)
+        poll("Orca starts", lambda: "SPEECH OUTPUT: 'Screen reader on.'" in self.read_all(), 120)
 
     def drain(self):
         with open(self.path, "w", encoding="utf-8") as copy:
