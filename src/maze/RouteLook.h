@@ -12,9 +12,11 @@
 namespace RouteLook {
 
 inline constexpr QRgb Colour = 0xffff0000; // opaque red
-inline constexpr int PenWidth = 4;          // pixels
+inline constexpr int PenWidth = 4;         // pixels
 
 // The start disc's radius for cells of `cellSize` pixels: a quarter of the cell.
-constexpr int DiscRadius(int cellSize) { return cellSize / 2 / 2; }
+constexpr int DiscRadius(int cellSize) {
+    return cellSize / 2 / 2;
+}
 
 } // namespace RouteLook

@@ -19,9 +19,13 @@ inline constexpr qint32 Wall = 1;
 inline constexpr qint32 Entered = -1;
 
 // Whether the search may step onto a cell holding `value`: only a free cell it has not entered.
-constexpr bool Enterable(qint32 value) { return value == Free; }
+constexpr bool Enterable(qint32 value) {
+    return value == Free;
+}
 
 // Whether a cell is drawn with the wall texture; every other value is drawn as pathway.
-constexpr bool IsWall(qint32 value) { return value == Wall; }
+constexpr bool IsWall(qint32 value) {
+    return value == Wall;
+}
 
 } // namespace Cell
