@@ -7,12 +7,23 @@ same search as the page must replay it, and the page's picture read back from it
 
 import base64
 import json
+import os
+import re
 import subprocess
 
 # The search's window: the top-left cells of the maze it may enter.
 SEARCH_COLUMNS, SEARCH_ROWS = 21, 14
 ORDERINGS = {"nearest": [], "fixed": ["--no-apriori"]}
 OFFSETS = {"ArrowLeft": (-1, 0), "ArrowUp": (0, -1), "ArrowRight": (1, 0), "ArrowDown": (0, 1)}
+
+
+def route_colour():
+    """The route's red as the core names it once (src/maze/RouteLook.h), as (r, g, b)."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "maze",
+                          "RouteLook.h")
+    with open(header, encoding="utf-8") as f:
+        argb = int(re.search(r"Colour = 0x([0-9a-fA-F]{8})", f.read()).group(1), 16)
+    return ((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF)
 
 
 def cli(program, *arguments, expect=(0,)):

@@ -21,7 +21,7 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chromium  # noqa: E402
-from lessonpage import ORDERINGS, Trace, cli, neighbours, read_canvas  # noqa: E402
+from lessonpage import ORDERINGS, Trace, cli, neighbours, read_canvas, route_colour  # noqa: E402
 
 CLI, MAZE, START, DESTINATION = sys.argv[1:5]
 CELL = 30
@@ -245,12 +245,13 @@ class LessonPageTest(unittest.TestCase):
         sprites = (destination[0] * CELL, (destination[1] - 1) * CELL,
                    destination[0] * CELL + CELL, destination[1] * CELL + CELL)
         compared = red = history = 0
+        route_red = route_colour()
         for y in range(0, 14 * CELL):
             for x in range(0, 21 * CELL):
                 if sprites[0] <= x < sprites[2] and sprites[1] <= y < sprites[3]:
                     continue
                 want = self.window_picture.pixel(x, y)
-                on_route = want == (255, 0, 0)
+                on_route = want == route_red
                 if not on_route and (x % 5 or y % 5):
                     continue  # the rest of the maze: every fifth pixel each way is enough
                 got = self.pictures["end without history"].pixel(x, y)
