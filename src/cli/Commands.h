@@ -4,9 +4,9 @@
 
 #pragma once
 
-#include "cli/arguments.h"
-#include "cli/output.h"
-#include "cli/search_run.h"
+#include "cli/Arguments.h"
+#include "cli/Output.h"
+#include "cli/SearchRun.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

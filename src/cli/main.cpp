@@ -6,7 +6,7 @@
 // program's own reader, search and drawing. The commands live in the quendrill_cli library.
 
 #include "cli/Commands.h"
-#include "cli/output.h"
+#include "cli/Output.h"
 
 int main(int argc, char** argv) {
     // First of all, before anything opens a file that could take the number of a closed stream.

@@ -3,12 +3,12 @@
 // SPDX-License-Identifier: MIT
 
 #include "presentation/Worksheet.h"
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/MazeGenerator.h"
-#include "cli/arguments.h"
-#include "cli/maze_loading.h"
-#include "cli/output.h"
-#include "cli/search_run.h"
+#include "cli/MazeLoading.h"
+#include "cli/Output.h"
+#include "cli/SearchRun.h"
 #include "maze/FileWriter.h"
 #include "maze/MazeFile.h"
 #include "state/CellValue.h"

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "cli/output.h"
+#include "cli/Output.h"
 #include "maze/MazeFile.h"
 #include "state/Grid.h"
 

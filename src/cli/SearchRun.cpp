@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "cli/search_run.h"
+#include "cli/SearchRun.h"
 
 #include "state/CellValue.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "cli/output.h"
+#include "cli/Output.h"
 
 #include "maze/FileWriter.h"
 #include "maze/MazeFile.h"

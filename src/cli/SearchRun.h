@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "cli/arguments.h"
+#include "cli/Arguments.h"
 #include "search/SearchRecorder.h"
 #include "state/Grid.h"
 #include "state/MainWindowState.h"

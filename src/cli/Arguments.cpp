@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "cli/arguments.h"
+#include "cli/Arguments.h"
 
 #include "state/CellValue.h"
 #include "state/ImageResources.h"

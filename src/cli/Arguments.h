@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "cli/maze_loading.h"
-#include "cli/output.h"
+#include "cli/MazeLoading.h"
+#include "cli/Output.h"
 #include "maze/TextureCatalogue.h"
 #include "state/Grid.h"
 

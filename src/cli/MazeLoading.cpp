@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "cli/maze_loading.h"
+#include "cli/MazeLoading.h"
 
 #include "state/CellValue.h"
 #include "state/StartUpValues.h"
