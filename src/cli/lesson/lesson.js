@@ -74,6 +74,9 @@
         return {
             start: (cell, order, ordering) => "The search starts at " + cell + " and puts it " +
                 "on the stack. It will look " + order + ", in this order (" + ordering + ").",
+            startAsked: (cell, ordering) => "The search starts at " + cell + " and puts it " +
+                "on the stack. It looks at the four directions in a set order (" + ordering +
+                ").",
             went: (from, dir, into, k, away) => "From " + from + " the search goes " + dir +
                 " into " + into + (away ? ", " + away + " from the destination" : "") + ": " +
                 dir + " is the " + k + " direction there, and the first that leads to a free " +
@@ -120,6 +123,7 @@
         return {
             panelHeading: (cell, ordering) => "Directions at " + cell + ", in the order the " +
                 "search looks (" + ordering + "):",
+            lookedHeading: (cell) => "Directions at " + cell + " already looked at:",
             deadEndHeading: (cell) => "Why " + cell + " is a dead end:",
             destinationHeading: (cell) => cell + " is the destination.",
             passHeading: (pass, moves, any) => "Pass " + pass + " on the route of " + moves +
@@ -499,6 +503,9 @@
     }
 
     function startSentence(e) {
+        if (asksNext()) {
+            return T.startAsked(cellText(e.cell), orderingText());
+        }
         const order = (e.tries || []).map((t) => T.directions[t.direction]);
         return T.start(cellText(e.cell), T.list(order), orderingText());
     }
@@ -575,11 +582,18 @@
             box.append(element("h2", "", T.destinationHeading(cellText(current.cell))));
             return;
         }
-        box.append(element("h2", "", current.deadEnd ? T.deadEndHeading(cellText(current.cell))
-                                                     : T.panelHeading(cellText(current.cell),
-                                                                      orderingText())));
+        // With a question pending, only what the search has already looked at shows: the order
+        // still to come is the answer.
+        const asked = asksNext() && !current.deadEnd;
+        const directions = current.directions.filter((d) => !asked || d.kind !== "pending");
+        if (directions.length === 0) {
+            return;
+        }
+        const cell = cellText(current.cell);
+        box.append(element("h2", "", current.deadEnd ? T.deadEndHeading(cell)
+            : asked ? T.lookedHeading(cell) : T.panelHeading(cell, orderingText())));
         const list = element("ol");
-        for (const d of current.directions) {
+        for (const d of directions) {
             list.append(directionItem(d));
         }
         box.append(list);
@@ -881,7 +895,10 @@
         ctx.strokeStyle = colours.currentEdge;
         ctx.lineWidth = 1;
         ctx.strokeRect(x0 + 3.5, y0 + 3.5, size - 7, size - 7);
-        current.directions.forEach((d, k) => drawBadge(ctx, current.cell, d, k));
+        // The order still to come is what a pending question asks: those badges wait.
+        const asked = asksNext() && !current.deadEnd;
+        current.directions.forEach((d, k) => (asked && d.kind === "pending") ||
+                                             drawBadge(ctx, current.cell, d, k));
     }
 
     function drawBadge(ctx, cell, d, k) {
@@ -1094,6 +1111,7 @@
     let predictMode = null; // null, "all" or "junctions"
     let pending = null;     // the question asked about the next step
     const answered = new Set();
+    const asksNext = () => pending !== null && pending.kind === "next";
     const tally = { asked: 0, right: 0, missed: {} };
 
     // The question about step n, when events 1..n-1 are shown and step n is a decision.
@@ -1363,6 +1381,8 @@
         showCode(s);
         showQuestion();
         showCutChoices();
+        // The summary names the route found, which answers any question still pending.
+        document.getElementById("answer").hidden = pending !== null;
         document.getElementById("feedback").textContent = "";
         slider.max = String(r.stepCount);
         slider.value = String(step);
@@ -1480,7 +1500,7 @@
 
     function showModes() {
         document.getElementById("ordering-" + ordering).checked = true;
-        document.getElementById("predict").checked = predictMode !== null;
+        document.getElementById("predict-switch").checked = predictMode !== null;
         const junctions = document.getElementById("junctions");
         junctions.checked = predictMode === "junctions";
         junctions.disabled = predictMode === null;
@@ -1502,7 +1522,8 @@
                 play();
             }
         });
-        on("predict", "change", (event) => setPredict(event.target.checked ? "all" : null));
+        on("predict-switch", "change", (event) => setPredict(event.target.checked ? "all"
+                                                                                  : null));
         on("junctions", "change", (event) => setPredict(event.target.checked ? "junctions"
                                                                              : "all"));
         on("show-history", "change", redraw);
