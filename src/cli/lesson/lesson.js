@@ -342,6 +342,10 @@
         const r = {
             events, summary: run.summary, stepCount: events.length, rabbit: run.rabbit,
             enteredAt: new Map(), backedOutAt: new Map(), reachedAt: Infinity,
+            enteredBy: new Int32Array(events.length + 1),
+            deadBy: new Int32Array(events.length + 1),
+            checkpoints: [{ step: 0, route: [], phase: "search", pass: 0, passLength: 0,
+                            cuts: [] }],
         };
         for (const e of events) {
             if (e.event === "enter" && !r.enteredAt.has(key(e.cell))) {
@@ -351,6 +355,8 @@
             } else if (e.event === "reached") {
                 r.reachedAt = e.step;
             }
+            r.enteredBy[e.step] = r.enteredAt.size;
+            r.deadBy[e.step] = r.backedOutAt.size;
         }
         return r;
     }
@@ -359,13 +365,20 @@
 
     // The search's stack, the cells entered and backed out of, and loop elimination's progress
     // after events 1..n.
+    // A step costs at most `checkpointEvery` events from the state saved before it, and builds
+    // no set of cells: each cell is entered once and backed out of once at most, so the replay's
+    // index says which were by step n. (Rebuilding everything from the first event made garbage
+    // in proportion to the step, and the collector's pauses made the slowest steps.)
+    const checkpointEvery = 32;
     function stateAt(r, n) {
+        const from = checkpointBefore(r, n);
         const s = {
-            step: n, event: r.events[n - 1], route: [], entered: new Set(),
-            backedOut: new Set(), phase: "search", pass: 0, passLength: 0, cuts: [],
-            final: n === r.stepCount,
+            step: n, event: r.events[n - 1], route: from.route.slice(), phase: from.phase,
+            pass: from.pass, passLength: from.passLength, cuts: from.cuts.slice(),
+            entered: cellsBy(r.enteredAt, r.enteredBy, n),
+            backedOut: cellsBy(r.backedOutAt, r.deadBy, n), final: n === r.stepCount,
         };
-        for (let i = 0; i < n; i++) {
+        for (let i = from.step; i < n; i++) {
             applyEvent(s, r.events[i]);
         }
         if (s.final) {
@@ -374,16 +387,46 @@
         return s;
     }
 
+    // The saved state after the most events that are a multiple of `checkpointEvery` and at
+    // most n, made the first time it is needed.
+    function checkpointBefore(r, n) {
+        const k = Math.floor(n / checkpointEvery);
+        while (r.checkpoints.length <= k) {
+            const last = r.checkpoints[r.checkpoints.length - 1];
+            const next = Object.assign({}, last, { step: last.step + checkpointEvery,
+                                                   route: last.route.slice(),
+                                                   cuts: last.cuts.slice() });
+            for (let i = last.step; i < next.step; i++) {
+                applyEvent(next, r.events[i]);
+            }
+            r.checkpoints.push(next);
+        }
+        return r.checkpoints[k];
+    }
+
+    // The cells of `at` (cell to step) reached by step n, as a read-only set.
+    function cellsBy(at, counts, n) {
+        return {
+            size: counts[n],
+            has: (k) => at.has(k) && at.get(k) <= n,
+            * [Symbol.iterator]() {
+                for (const [k, when] of at) {
+                    if (when <= n) {
+                        yield k;
+                    }
+                }
+            },
+        };
+    }
+
     function applyEvent(s, e) {
         switch (e.event) {
         case "enter":
             s.route.length = e.index;
             s.route.push(e.cell);
-            s.entered.add(key(e.cell));
             break;
         case "backOut":
             s.route.length = e.index;
-            s.backedOut.add(key(e.cell));
             break;
         case "pass":
             s.phase = "elimination";
@@ -609,17 +652,21 @@
 
     // The stack as a list that grows and shrinks with the search: only the entries that
     // changed are touched, so a long route costs nothing per step.
+    // The cells listed, as the events hold them: the same cell is the same object at every
+    // step, so comparing costs no string.
+    const stackShown = [];
     function showStack(s) {
         const list = document.getElementById("stack");
-        const items = list.children;
         let same = 0;
-        while (same < items.length && same < s.route.length &&
-               items[same].dataset.cell === key(s.route[same])) {
+        while (same < stackShown.length && same < s.route.length &&
+               stackShown[same] === s.route[same]) {
             same++;
         }
-        while (items.length > same) {
+        while (stackShown.length > same) {
             list.lastElementChild.remove();
+            stackShown.pop();
         }
+        stackShown.push(...s.route.slice(same));
         for (let i = same; i < s.route.length; i++) {
             const li = element("li", "", cellText(s.route[i]));
             li.dataset.cell = key(s.route[i]);
