@@ -8,7 +8,9 @@
 (DevTools' Emulation.setCPUThrottlingRate), for both orderings the page holds: every single
 step forward, and the jump from the first step to the last, each with the drawing finished
 (a pixel read back from the canvas), measured by the page's clock; against a baseline taken in
-the same run: the maze picture alone drawn over the whole canvas, the least a redraw can cost.
+the same run: the maze picture alone drawn over the whole canvas, the least a redraw can cost,
+and a loop of fixed arithmetic that allocates nothing and draws nothing, timed as often as the
+steps: its slowest times are what the throttling and the machine add to any task of that length.
 Usage: bench_lesson_page.py LESSON.html [RUNS]"""
 
 import os
@@ -49,7 +51,16 @@ MEASURE = """((ordering) => {
         ctx.getImageData(0, 0, 1, 1);
         bare.push(performance.now() - t);
     }
-    return {stepCount: lesson.stepCount, steps, jump, bare};
+    const fixed = [];
+    let x = 0;
+    for (let n = 2; n <= lesson.stepCount; n++) {
+        const t = performance.now();
+        for (let i = 0; i < 300000; i++) {
+            x = (x * 31 + i) | 0;
+        }
+        fixed.push(performance.now() - t);
+    }
+    return {stepCount: lesson.stepCount, steps, jump, bare, fixed, x};
 })(%s)"""
 
 page = pathlib.Path(sys.argv[1]).resolve()
@@ -76,3 +87,9 @@ for ordering, passes in results.items():
                                                                 max(jumps)))
     print("  baseline, the maze picture alone: median %.2f ms (a step costs %.1fx that)"
           % (bare, statistics.median(steps) / bare))
+    fixed = sorted(t for p in passes for t in p["fixed"])
+    p99 = fixed[int(0.99 * (len(fixed) - 1))]
+    print("  baseline, fixed arithmetic: median %.2f ms, 99th percentile %.2f ms, slowest %.2f ms"
+          " (99th percentile / median: %.1f; the steps' %.1f)"
+          % (statistics.median(fixed), p99, fixed[-1], p99 / statistics.median(fixed),
+             steps[int(0.99 * (len(steps) - 1))] / statistics.median(steps)))

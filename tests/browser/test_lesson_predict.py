@@ -24,6 +24,9 @@ from lessonpage import OFFSETS, Maze, Trace, cli, key, read_canvas  # noqa: E402
 
 CLI, MAZE, START, DESTINATION = sys.argv[1:5]
 CELL = 30
+YELLOW = (255, 210, 0)
+# The words that give the order of the directions: the start's sentence and the panel's heading.
+ORDER_SHOWN = ["in this order", "in the order the search looks"]
 STATE = "[quendrillLesson.state(), quendrillLesson.question(), quendrillLesson.score()]"
 
 
@@ -142,6 +145,52 @@ class PredictTest(unittest.TestCase):
         self.assertGreater(right, 0)
         self.assertLess(right, asked)
         self.assertNotEqual(feedback[True][:8], feedback[False][:8], "right and wrong differ")
+
+    def yellow_around(self, cell):
+        """The picture pixels just outside `cell` in the badges' yellow (an order still to
+        come), the cell itself left out: its frame is yellow too."""
+        canvas = read_canvas(self.tools)
+        x0, y0 = cell[0] * CELL, cell[1] * CELL
+        return sum(canvas.pixel(x, y) == YELLOW
+                   for x in range(max(0, x0 - CELL), x0 + 2 * CELL)
+                   for y in range(max(0, y0 - CELL), y0 + 2 * CELL)
+                   if not (x0 <= x < x0 + CELL and y0 <= y < y0 + CELL))
+
+    def test_a_pending_question_keeps_its_answer_back(self):
+        tools = self.tools
+        trace = self.trace
+        visible = ("[document.getElementById('lesson').innerText,"
+                   " document.getElementById('summary').checkVisibility()]")
+        start = trace.route_after(1)[-1]
+        # Without a question the order of the start's directions is shown, in words and badges.
+        tools.open(self.url + "#step=%d" % trace.step_count)
+        tools.evaluate("quendrillLesson.show(1)")
+        text, _ = tools.evaluate(visible)
+        for words in ORDER_SHOWN:
+            self.assertIn(words, text)
+        self.assertGreater(self.yellow_around(start), 0)
+        # The same step asking where the search goes: neither, nor the summary opened before.
+        tools.evaluate("quendrillLesson.setPredict('all')")
+        self.assertEqual(tools.evaluate("quendrillLesson.question().kind"), "next")
+        text, summary_shown = tools.evaluate(visible)
+        for words in ORDER_SHOWN:
+            self.assertNotIn(words, text)
+        self.assertEqual(self.yellow_around(start), 0, "the order badges wait for the answer")
+        self.assertFalse(summary_shown, "the route found waits for the answer")
+        # Answered, the feedback names the cell the search went into.
+        tools.evaluate("quendrillLesson.answer('back')")
+        self.assertIn("(%d, %d)" % tuple(trace.route_after(2)[-1]),
+                      tools.evaluate("document.getElementById('feedback').textContent"))
+        # A pass's cut question: the summary's shorter route would give the cuts away.
+        first_pass = trace.cut_passes()[0][0]
+        tools.evaluate("quendrillLesson.show(%d)" % first_pass)
+        self.assertEqual(tools.evaluate("quendrillLesson.question().kind"), "cut")
+        text, summary_shown = tools.evaluate(visible)
+        self.assertFalse(summary_shown)
+        self.assertNotIn(" \u2192 ".join("(%d, %d)" % tuple(c) for c in
+                                          trace.route_after(trace.step_count)), text)
+        tools.evaluate("quendrillLesson.show(%d)" % trace.step_count)
+        self.assertTrue(tools.evaluate(visible)[1], "shown at the end")
 
     def test_junctions_only_with_both_orderings(self):
         tools = self.tools

@@ -33,11 +33,13 @@ AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa"]
 
 LAYOUT = """(() => {
     const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.right, r.width]; };
-    return {scrollWidth: document.documentElement.scrollWidth, innerWidth,
+    return {scrollWidth: document.documentElement.scrollWidth, innerWidth, scrollY,
             picture: box(document.getElementById('picture')),
             controls: Array.from(document.querySelectorAll('button, input, summary'))
                 .filter((e) => e.offsetParent !== null).map((e) => [e.id || e.tagName, ...box(e)]),
-            textSize: parseFloat(getComputedStyle(document.getElementById('sentence')).fontSize)};
+            textSize: parseFloat(getComputedStyle(document.getElementById('sentence')).fontSize),
+            tops: Object.fromEntries(['picture', 'sentence', 'forward', 'predict-switch']
+                .map((id) => [id, document.getElementById(id).getBoundingClientRect().top]))};
 })()"""
 
 
@@ -81,6 +83,15 @@ class ScreensTest(unittest.TestCase):
             for name, left, right, _ in layout["controls"]:
                 self.assertLessEqual(right, width, "%s: %s" % (where, name))
                 self.assertGreaterEqual(left, 0, "%s: %s" % (where, name))
+            if width < 500:
+                # On a phone the picture comes first, its sentence under it, then the buttons.
+                # The page opens at its top: no address scrolls to a switch far down.
+                tops = layout["tops"]
+                self.assertEqual(layout["scrollY"], 0, where)
+                self.assertLess(tops["picture"], height / 3, where + ": the picture first")
+                self.assertLess(tops["picture"], tops["sentence"], where)
+                self.assertLess(tops["sentence"], tops["forward"], where)
+                self.assertLess(tops["forward"], tops["predict-switch"], where)
         tools.call("Emulation.clearDeviceMetricsOverride")
         self.assertGreaterEqual(layouts[320]["picture"][2], 320 * 0.85, "the picture fills a phone")
         self.assertGreaterEqual(layouts[1920]["picture"][2], 1920 / 2, "half a projector")
@@ -106,6 +117,25 @@ class ScreensTest(unittest.TestCase):
         self.assertNotIn(self.trace.summary["message"], text, "the answer is kept back")
         for button in ("Forward", "Play"):
             self.assertNotIn(button, text)
+        # The legend's key for the route is as black as the printed route beside its words.
+        self.assertGreater(self.dark_key_pixels(pdf, ["route", "so", "far"]), 20)
+
+    def dark_key_pixels(self, pdf, label):
+        """The near-black pixels of the printed legend key left of the words `label`."""
+        page = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True,
+                              check=True).stdout
+        found = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" '
+                           r'yMax="([\d.]+)">([^<]*)</word>', page)
+        at = next(i for i in range(len(found))
+                  if [w[3] for w in found[i:i + len(label)]] == label)
+        x, top, bottom = (float(found[at][k]) for k in range(3))
+        subprocess.run(["pdftoppm", "-png", "-r", "144", "-singlefile", pdf, pdf[:-4]],
+                       check=True)
+        picture = chromium.read_png(pdf[:-4] + ".png")
+        dots = 2  # pixels a point at 144 dpi
+        return sum(max(picture.pixel(px, py)) < 60
+                   for px in range(int((x - 16) * dots), int(x * dots))
+                   for py in range(int(top * dots), int(bottom * dots)))
 
     def axe_violations(self):
         found = self.tools.evaluate(

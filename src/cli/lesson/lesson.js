@@ -74,6 +74,9 @@
         return {
             start: (cell, order, ordering) => "The search starts at " + cell + " and puts it " +
                 "on the stack. It will look " + order + ", in this order (" + ordering + ").",
+            startAsked: (cell, ordering) => "The search starts at " + cell + " and puts it " +
+                "on the stack. It looks at the four directions in a set order (" + ordering +
+                ").",
             went: (from, dir, into, k, away) => "From " + from + " the search goes " + dir +
                 " into " + into + (away ? ", " + away + " from the destination" : "") + ": " +
                 dir + " is the " + k + " direction there, and the first that leads to a free " +
@@ -120,6 +123,7 @@
         return {
             panelHeading: (cell, ordering) => "Directions at " + cell + ", in the order the " +
                 "search looks (" + ordering + "):",
+            lookedHeading: (cell) => "Directions at " + cell + " already looked at:",
             deadEndHeading: (cell) => "Why " + cell + " is a dead end:",
             destinationHeading: (cell) => cell + " is the destination.",
             passHeading: (pass, moves, any) => "Pass " + pass + " on the route of " + moves +
@@ -338,6 +342,10 @@
         const r = {
             events, summary: run.summary, stepCount: events.length, rabbit: run.rabbit,
             enteredAt: new Map(), backedOutAt: new Map(), reachedAt: Infinity,
+            enteredBy: new Int32Array(events.length + 1),
+            deadBy: new Int32Array(events.length + 1),
+            checkpoints: [{ step: 0, route: [], phase: "search", pass: 0, passLength: 0,
+                            cuts: [] }],
         };
         for (const e of events) {
             if (e.event === "enter" && !r.enteredAt.has(key(e.cell))) {
@@ -347,6 +355,8 @@
             } else if (e.event === "reached") {
                 r.reachedAt = e.step;
             }
+            r.enteredBy[e.step] = r.enteredAt.size;
+            r.deadBy[e.step] = r.backedOutAt.size;
         }
         return r;
     }
@@ -355,13 +365,20 @@
 
     // The search's stack, the cells entered and backed out of, and loop elimination's progress
     // after events 1..n.
+    // A step costs at most `checkpointEvery` events from the state saved before it, and builds
+    // no set of cells: each cell is entered once and backed out of once at most, so the replay's
+    // index says which were by step n. (Rebuilding everything from the first event made garbage
+    // in proportion to the step, and the collector's pauses made the slowest steps.)
+    const checkpointEvery = 32;
     function stateAt(r, n) {
+        const from = checkpointBefore(r, n);
         const s = {
-            step: n, event: r.events[n - 1], route: [], entered: new Set(),
-            backedOut: new Set(), phase: "search", pass: 0, passLength: 0, cuts: [],
-            final: n === r.stepCount,
+            step: n, event: r.events[n - 1], route: from.route.slice(), phase: from.phase,
+            pass: from.pass, passLength: from.passLength, cuts: from.cuts.slice(),
+            entered: cellsBy(r.enteredAt, r.enteredBy, n),
+            backedOut: cellsBy(r.backedOutAt, r.deadBy, n), final: n === r.stepCount,
         };
-        for (let i = 0; i < n; i++) {
+        for (let i = from.step; i < n; i++) {
             applyEvent(s, r.events[i]);
         }
         if (s.final) {
@@ -370,16 +387,46 @@
         return s;
     }
 
+    // The saved state after the most events that are a multiple of `checkpointEvery` and at
+    // most n, made the first time it is needed.
+    function checkpointBefore(r, n) {
+        const k = Math.floor(n / checkpointEvery);
+        while (r.checkpoints.length <= k) {
+            const last = r.checkpoints[r.checkpoints.length - 1];
+            const next = Object.assign({}, last, { step: last.step + checkpointEvery,
+                                                   route: last.route.slice(),
+                                                   cuts: last.cuts.slice() });
+            for (let i = last.step; i < next.step; i++) {
+                applyEvent(next, r.events[i]);
+            }
+            r.checkpoints.push(next);
+        }
+        return r.checkpoints[k];
+    }
+
+    // The cells of `at` (cell to step) reached by step n, as a read-only set.
+    function cellsBy(at, counts, n) {
+        return {
+            size: counts[n],
+            has: (k) => at.has(k) && at.get(k) <= n,
+            * [Symbol.iterator]() {
+                for (const [k, when] of at) {
+                    if (when <= n) {
+                        yield k;
+                    }
+                }
+            },
+        };
+    }
+
     function applyEvent(s, e) {
         switch (e.event) {
         case "enter":
             s.route.length = e.index;
             s.route.push(e.cell);
-            s.entered.add(key(e.cell));
             break;
         case "backOut":
             s.route.length = e.index;
-            s.backedOut.add(key(e.cell));
             break;
         case "pass":
             s.phase = "elimination";
@@ -499,6 +546,9 @@
     }
 
     function startSentence(e) {
+        if (asksNext()) {
+            return T.startAsked(cellText(e.cell), orderingText());
+        }
         const order = (e.tries || []).map((t) => T.directions[t.direction]);
         return T.start(cellText(e.cell), T.list(order), orderingText());
     }
@@ -575,11 +625,18 @@
             box.append(element("h2", "", T.destinationHeading(cellText(current.cell))));
             return;
         }
-        box.append(element("h2", "", current.deadEnd ? T.deadEndHeading(cellText(current.cell))
-                                                     : T.panelHeading(cellText(current.cell),
-                                                                      orderingText())));
+        // With a question pending, only what the search has already looked at shows: the order
+        // still to come is the answer.
+        const asked = asksNext() && !current.deadEnd;
+        const directions = current.directions.filter((d) => !asked || d.kind !== "pending");
+        if (directions.length === 0) {
+            return;
+        }
+        const cell = cellText(current.cell);
+        box.append(element("h2", "", current.deadEnd ? T.deadEndHeading(cell)
+            : asked ? T.lookedHeading(cell) : T.panelHeading(cell, orderingText())));
         const list = element("ol");
-        for (const d of current.directions) {
+        for (const d of directions) {
             list.append(directionItem(d));
         }
         box.append(list);
@@ -595,17 +652,21 @@
 
     // The stack as a list that grows and shrinks with the search: only the entries that
     // changed are touched, so a long route costs nothing per step.
+    // The cells listed, as the events hold them: the same cell is the same object at every
+    // step, so comparing costs no string.
+    const stackShown = [];
     function showStack(s) {
         const list = document.getElementById("stack");
-        const items = list.children;
         let same = 0;
-        while (same < items.length && same < s.route.length &&
-               items[same].dataset.cell === key(s.route[same])) {
+        while (same < stackShown.length && same < s.route.length &&
+               stackShown[same] === s.route[same]) {
             same++;
         }
-        while (items.length > same) {
+        while (stackShown.length > same) {
             list.lastElementChild.remove();
+            stackShown.pop();
         }
+        stackShown.push(...s.route.slice(same));
         for (let i = same; i < s.route.length; i++) {
             const li = element("li", "", cellText(s.route[i]));
             li.dataset.cell = key(s.route[i]);
@@ -881,7 +942,10 @@
         ctx.strokeStyle = colours.currentEdge;
         ctx.lineWidth = 1;
         ctx.strokeRect(x0 + 3.5, y0 + 3.5, size - 7, size - 7);
-        current.directions.forEach((d, k) => drawBadge(ctx, current.cell, d, k));
+        // The order still to come is what a pending question asks: those badges wait.
+        const asked = asksNext() && !current.deadEnd;
+        current.directions.forEach((d, k) => (asked && d.kind === "pending") ||
+                                             drawBadge(ctx, current.cell, d, k));
     }
 
     function drawBadge(ctx, cell, d, k) {
@@ -1094,6 +1158,7 @@
     let predictMode = null; // null, "all" or "junctions"
     let pending = null;     // the question asked about the next step
     const answered = new Set();
+    const asksNext = () => pending !== null && pending.kind === "next";
     const tally = { asked: 0, right: 0, missed: {} };
 
     // The question about step n, when events 1..n-1 are shown and step n is a decision.
@@ -1363,6 +1428,8 @@
         showCode(s);
         showQuestion();
         showCutChoices();
+        // The summary names the route found, which answers any question still pending.
+        document.getElementById("answer").hidden = pending !== null;
         document.getElementById("feedback").textContent = "";
         slider.max = String(r.stepCount);
         slider.value = String(step);
@@ -1480,7 +1547,7 @@
 
     function showModes() {
         document.getElementById("ordering-" + ordering).checked = true;
-        document.getElementById("predict").checked = predictMode !== null;
+        document.getElementById("predict-switch").checked = predictMode !== null;
         const junctions = document.getElementById("junctions");
         junctions.checked = predictMode === "junctions";
         junctions.disabled = predictMode === null;
@@ -1502,7 +1569,8 @@
                 play();
             }
         });
-        on("predict", "change", (event) => setPredict(event.target.checked ? "all" : null));
+        on("predict-switch", "change", (event) => setPredict(event.target.checked ? "all"
+                                                                                  : null));
         on("junctions", "change", (event) => setPredict(event.target.checked ? "junctions"
                                                                              : "all"));
         on("show-history", "change", redraw);
