@@ -5,7 +5,6 @@
 #include "cli/Commands.h"
 #include "cli/LessonData.h"
 #include "cli/LessonPage.h"
-#include "maze/FileWriter.h"
 #include "maze/TextureCatalogue.h"
 
 #include <QFileInfo>

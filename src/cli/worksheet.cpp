@@ -9,13 +9,11 @@
 #include "cli/MazeLoading.h"
 #include "cli/Output.h"
 #include "cli/SearchRun.h"
-#include "maze/FileWriter.h"
 #include "maze/MazeFile.h"
 #include "state/CellValue.h"
 
 #include <QFileInfo>
 
-#include <exception>
 #include <optional>
 #include <random>
 #include <utility>
