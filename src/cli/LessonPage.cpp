@@ -22,6 +22,25 @@ QByteArray PageFile(const char* name) {
     return file.readAll();
 }
 
+// The page's script, in files by job, joined in this order into the one inline script. It
+// replays the events that the program's own search recorded; nothing in it searches or cuts
+// loops. Everything shown at step N is derived from events 1..N, so stepping back is as exact as
+// stepping forward. A student may be asked to predict each decision first; an answer never
+// changes the replay, and nothing is stored or sent anywhere. The parts share one closure, so
+// no name leaks into the page.
+constexpr const char* ScriptParts[] = {"texts",    "replay",  "words",    "panel",
+                                       "drawing",  "predict", "controls", "interface"};
+
+QByteArray PageScript() {
+    QByteArray script = "\n\"use strict\";\n(function () {\n";
+    for (const char* part : ScriptParts) {
+        script += PageFile((std::string("script/") + part + ".js").c_str());
+        script += '\n';
+    }
+    script += "})();\n";
+    return script;
+}
+
 // Replaces every @NAME@ of `page` whose NAME is in `values`, in one pass, so that nothing
 // inserted is ever looked at again.
 QByteArray Fill(const QByteArray& page, const QHash<QByteArray, QByteArray>& values) {
@@ -70,7 +89,7 @@ QByteArray LessonPage(const LessonParts& parts) {
         ScriptSafeJson(QJsonDocument(parts.data).toJson(QJsonDocument::Compact));
     // The elements' exact contents, so that the policy can allow them, and nothing else, by hash.
     const QByteArray style = '\n' + PageFile("lesson.css") + '\n';
-    const QByteArray script = '\n' + PageFile("lesson.js") + '\n';
+    const QByteArray script = PageScript();
     return Fill(PageFile("lesson.html"), {
                                              {"TITLE", parts.title.toHtmlEscaped().toUtf8()},
                                              {"STYLE", style},

@@ -1,0 +1,236 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
+// Every text the page shows, in one table (a translation is one more table like it).
+// Owns: T. Reads: nothing at load; the functions take what they word.
+
+// ---- Every text the page shows (a translation is one more table like this) ----
+
+const T = {
+    title: (file, from, to) => "Quendrill lesson: " + file + " from " + from + " to " + to,
+    subtitle: (columns, rows, elimination, wall, pathway) =>
+        "A maze of " + columns + " \u00d7 " + rows + " cells \u00b7 loop elimination " +
+        (elimination ? "on" : "off") + " \u00b7 textures " + wall + " and " + pathway,
+    cell: (c, r) => "(" + c + ", " + r + ")",
+    directions: { left: "left", up: "up", right: "right", down: "down" },
+    arrows: { left: "\u2190", up: "\u2191", right: "\u2192", down: "\u2193" },
+    orderingLegend: "Order of the directions",
+    orderings: {
+        nearest: "nearest to the destination first",
+        fixed: "fixed order: left, up, right, down",
+    },
+    orderingLine: {
+        nearest: "for each direction, nearest to the destination first:",
+        fixed: "for each direction in the order left, up, right, down:",
+    },
+    predict: "Predict each step",
+    junctions: "only where there is a choice",
+    present: "Present",
+    presentTitle: "Full screen (F)",
+    first: "\u00ab First", firstTitle: "First step (Home)",
+    back: "\u25c0 Back", backTitle: "One step back (Left arrow)",
+    play: "\u25b6 Play", pause: "\u25ae\u25ae Pause", playTitle: "Play or pause (Space)",
+    forward: "Forward \u25b6", forwardTitle: "One step forward (Right arrow)",
+    skip: "Skip \u25b6", skipTitle: "Skip the question and show the step",
+    last: "Last \u00bb", lastTitle: "Last step (End)",
+    slider: "Step", speed: "Speed", speedValue: (n) => n + " steps a second",
+    history: "Show the search under the route at the end",
+    shortest: "Show a shortest route (breadth-first search)",
+    pictureLabel: (step, count, sentence) =>
+        "The maze at step " + step + " of " + count + ". " + sentence,
+    counters: (step, count, entered, dead, length) =>
+        ["Step " + step + " of " + count, "cells entered " + entered,
+            "dead ends " + dead, "route length " + length],
+    moves: (n) => n + (n === 1 ? " move" : " moves"),
+    none: "none",
+    list: (parts) => parts.length <= 1 ? parts.join("")
+        : parts.slice(0, -1).join(", ") + " and " + parts[parts.length - 1],
+    away: (d2) => {
+        const d = Math.sqrt(d2);
+        return (Number.isInteger(d) ? String(d) : d.toFixed(2)) + " cells away";
+    },
+    ordinals: ["first", "second", "third", "fourth"],
+    ...wordsOfTheSearch(),
+    ...wordsOfThePanel(),
+    ...wordsOfPredicting(),
+    ...wordsOfTheSummary(),
+};
+
+function wordsOfTheSearch() {
+    return {
+        start: (cell, order, ordering) => "The search starts at " + cell + " and puts it " +
+            "on the stack. It will look " + order + ", in this order (" + ordering + ").",
+        startAsked: (cell, ordering) => "The search starts at " + cell + " and puts it " +
+            "on the stack. It looks at the four directions in a set order (" + ordering +
+            ").",
+        went: (from, dir, into, k, away) => "From " + from + " the search goes " + dir +
+            " into " + into + (away ? ", " + away + " from the destination" : "") + ": " +
+            dir + " is the " + k + " direction there, and the first that leads to a free " +
+            "cell not yet entered",
+        after: (passed) => ", after " + passed,
+        tie: (dirs, away) => " " + dirs.charAt(0).toUpperCase() + dirs.slice(1) +
+            " are both " + away + "; " +
+            "on a tie the search takes down first, then right, then up, then left.",
+        passed: (dir, why) => dir + " (" + why + ")",
+        deadEndAt: (step) => "a dead end it backed out of at step " + step,
+        reached: (cell, moves) => cell + " is the destination: the search stops with a " +
+            "route of " + moves + ". The stack, from the start to the top, is the route.",
+        deadEnd: (cell) => "Dead end at " + cell + ": no direction leads to a free cell " +
+            "not yet entered, so the search backs out",
+        noRoute: " of the start. Every cell it can reach has been tried: there is no route.",
+        backTo: (cell) => ". The cell comes off the stack; the search is back at " + cell +
+            " and looks at its next direction.",
+        message: (text) => "The program shows the message \u201c" + text + "\u201d.",
+        arrived: " The rabbit runs along the route, which is drawn in red.",
+        arrivedOnPaper: " The rabbit runs along the route, drawn here in black.",
+        stays: " The rabbit stays at the start.",
+        pass: (pass, moves) => "Loop elimination, pass " + pass + ", on the route of " +
+            moves + ": each entry is joined to the first entry further along the route " +
+            "that touches it, and the entries between them are cut out.",
+        cut: (from, to, n) => from + " touches " + to + ", further along the route, so " +
+            "the " + (n === 1 ? "entry" : n + " entries") + " between them " +
+            (n === 1 ? "is" : "are") + " cut out.",
+        passShorter: (pass, after, before) => "Pass " + pass + " is done: the shorter " +
+            "route of " + after + " replaces the one of " + before + ". Another pass " +
+            "follows, until one cuts nothing.",
+        passNothing: (pass, moves) => "Pass " + pass + " cuts nothing: the route keeps " +
+            "its " + moves + ", so loop elimination stops.",
+        blocked: {
+            outsideWindow: "outside the part of the maze the search may enter",
+            outsideMaze: "outside the maze",
+            wall: "a wall",
+            blocked: "a blocked cell",
+            entered: (step) => "already entered, at step " + step,
+        },
+    };
+}
+
+function wordsOfThePanel() {
+    return {
+        panelHeading: (cell, ordering) => "Directions at " + cell + ", in the order the " +
+            "search looks (" + ordering + "):",
+        lookedHeading: (cell) => "Directions at " + cell + " already looked at:",
+        deadEndHeading: (cell) => "Why " + cell + " is a dead end:",
+        destinationHeading: (cell) => cell + " is the destination.",
+        passHeading: (pass, moves, any) => "Pass " + pass + " on the route of " + moves +
+            (any ? ": cuts so far" : ""),
+        cutItem: (from, to, n) => from + " joined to " + to + ": " + n + " cut",
+        wentThere: (step) => "went there at step " + step,
+        wentDead: (step, dead) => "went there at step " + step + "; a dead end, backed " +
+            "out at step " + dead,
+        notNeeded: "not needed: the destination was reached",
+        stillToLook: "still to look at",
+        stackHeading: (n) => "The stack (" + n + (n === 1 ? " entry" : " entries") +
+            ", the top last)",
+        stackLabel: "The search's stack, from the start to the top",
+        startMark: "start",
+        topMark: "top",
+        codeHeading: "What the program does",
+        searchCode: [
+            "search(cell):",
+            "  put cell on the stack",
+            "  if cell is the destination: stop, the stack is the route",
+            "",
+            "    next \u2190 the neighbour that way",
+            "    if next is free and not yet entered:",
+            "      search(next)",
+            "      if the destination was reached: stop",
+            "  take cell off the stack (back out)",
+        ],
+        eliminationCode: [
+            "repeat, pass after pass:",
+            "  for each entry of the route, from the start:",
+            "    find the first entry further along that touches it",
+            "    cut out the entries between them",
+            "until a pass cuts nothing",
+        ],
+    };
+}
+
+function wordsOfPredicting() {
+    return {
+        askNext: "Which cell does the search enter next? Click it, or press the arrow " +
+            "key for it, or B if the search backs out.",
+        askCut: "Which entries does this pass cut out? Select them on the picture or " +
+            "in the stack, then Check.",
+        backChoice: "It backs out (B)",
+        check: "Check",
+        right: "Right. ",
+        wrong: "Not quite. ",
+        because: {
+            first: (cell, dir) => cell + " is next: " + dir + " is the first direction " +
+                "here that leads to a free cell not yet entered.",
+            closer: (cell, away, other, otherAway) => cell + " comes first: it is " + away +
+                ", " + other + " is " + otherAway + ".",
+            tie: (cell, other, away) => cell + " comes first: it and " + other + " are both " +
+                away + ", and on a tie the search takes down first, then right, then up, " +
+                "then left.",
+            fixedOrder: (cell, dir, other, otherDir) => cell + " comes first: in the " +
+                "fixed order left, up, right, down, " + dir + " comes before " + otherDir +
+                " (" + other + ").",
+            notFree: (cell, why) => cell + " cannot be entered: it is " + why + ".",
+            freeLeft: (cell) => "The search does not back out yet: " + cell + " is free " +
+                "and not yet entered.",
+            backOut: (cell) => "Every neighbour of " + cell + " is a wall, outside, or " +
+                "already entered, so the search backs out.",
+            cuts: (cells) => cells ? "This pass cuts out " + cells + "."
+                                   : "This pass cuts nothing: no entry touches one " +
+                                     "further along than the next.",
+        },
+        score: (right, asked) => right + " of " + asked + " right",
+        missed: (kinds) => "Missed: " + kinds + ".",
+        allRight: "No decision missed.",
+        kinds: {
+            order: "direction order",
+            tie: "ties",
+            entered: "already entered",
+            blocked: "cells that cannot be entered",
+            backOut: "back-outs",
+            cut: "cuts",
+        },
+    };
+}
+
+function wordsOfTheSummary() {
+    return {
+        answerSummary: "Show the answer",
+        compareHeading: "Both orderings of the directions",
+        compareRows: ["Cells entered (the start included)", "Dead ends backed out of",
+            "Length before loop elimination", "Length after loop elimination",
+            "Shortest possible length (breadth-first search)"],
+        summaryRows: {
+            maze: "Maze", fromTo: "From, to", message: "Message", route: "Route",
+            warnings: "Warnings", steps: "Steps in this lesson",
+        },
+        mazeValue: (file, columns, rows) => file + " (" + columns + " \u00d7 " + rows + ")",
+        fromToValue: (from, to) => from + " to " + to,
+        howSummary: "How to read this page",
+        how: [
+            "The program looks for a route by depth-first search with backtracking. It " +
+                "keeps a stack of cells, from the start to the cell it stands on. At each " +
+                "cell it looks at the four directions in a set order and goes into the " +
+                "first neighbour that is free and not yet entered, putting it on the stack.",
+            "When no direction leads anywhere new, the cell is a dead end: the search " +
+                "takes it off the stack and goes back to the cell before, which looks at " +
+                "its next direction. It stops when it enters the destination; the stack is " +
+                "then the route. If it backs out of the start, there is no route.",
+            "Loop elimination then shortens the route: each entry is joined to the first " +
+                "entry further along the route that touches it, and the entries between " +
+                "them are cut out, pass after pass, until a pass cuts nothing.",
+            "Cells are written (column, row), counted from 0: the numbers are along the " +
+                "top and down the left of the picture. \u201cAway\u201d is the " +
+                "straight-line distance to the destination, in cells.",
+            "Step with the arrow keys or the buttons. In predict mode the page asks " +
+                "before each decision; nothing you answer is kept or sent anywhere.",
+        ],
+        legend: {
+            route: "route so far (the stack)", start: "start", destination: "destination",
+            entered: "entered", dead: "dead end (backed out of)",
+            current: "current cell", looked: "direction looked at (order)",
+            pending: "direction still to look at", cut: "cut out",
+            join: "new join", shortest: "a shortest route", final: "route found",
+            outside: "outside the part the search may enter",
+        },
+    };
+}

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: The Quendrill developers
+//
+// SPDX-License-Identifier: MIT
+
+// The sentence for a step: what the search did and why.
+// Owns: sentenceFor and its helpers. Reads: T, the replay's state.
+
+// ---- Words for a step ----
+
+function orderingText() {
+    return T.orderings[ordering];
+}
+
+function sentenceFor(r, s) {
+    const e = s.event;
+    switch (e.event) {
+    case "enter":
+        return e.index === 0 ? startSentence(e) : enterSentence(r, s);
+    case "reached":
+        return T.reached(cellText(e.cell), T.moves(e.index));
+    case "backOut":
+        return T.deadEnd(cellText(e.cell)) +
+            (e.index === 0 ? T.noRoute : T.backTo(cellText(s.route[e.index - 1])));
+    case "message":
+        return T.message(e.text.replace(/\.$/, "")) +
+            (s.final ? (r.summary.found ? (printing ? T.arrivedOnPaper : T.arrived) : T.stays)
+                     : "");
+    case "pass":
+        return T.pass(e.pass, T.moves(e.length));
+    case "cut":
+        return T.cut(cellText(e.fromCell), cellText(e.toCell), e.to - e.from - 1);
+    case "passEnd":
+        return e.length < s.passLengthBefore
+            ? T.passShorter(e.pass, T.moves(e.length), T.moves(s.passLengthBefore))
+            : T.passNothing(e.pass, T.moves(e.length));
+    }
+    return "";
+}
+
+function startSentence(e) {
+    if (asksNext()) {
+        return T.startAsked(cellText(e.cell), orderingText());
+    }
+    const order = (e.tries || []).map((t) => T.directions[t.direction]);
+    return T.start(cellText(e.cell), T.list(order), orderingText());
+}
+
+function enterSentence(r, s) {
+    const e = s.event;
+    const parent = s.route[e.index - 1];
+    const seen = directionsOf(r, parent, e.index - 1, s.step);
+    const k = seen.findIndex((d) => d.kind === "went" && d.step === e.step);
+    const taken = seen[k].t;
+    const passed = seen.slice(0, k).map((d) => T.passed(T.directions[d.t.direction],
+        d.kind === "went" ? T.deadEndAt(d.dead) : d.reason));
+    let text = T.went(cellText(parent), T.directions[taken.direction], cellText(e.cell),
+                      T.ordinals[k], taken.d2 !== undefined ? T.away(taken.d2) : "");
+    if (passed.length > 0) {
+        text += T.after(T.list(passed));
+    }
+    text += ".";
+    // A tie decided the order when a later direction is just as near.
+    const tied = seen.slice(k + 1).filter((d) => d.t.d2 !== undefined &&
+        d.t.d2 === taken.d2 && blockedBecause(r, d.t.cell, s.step) === null);
+    if (tied.length > 0) {
+        text += T.tie(T.list([taken, ...tied.map((d) => d.t)]
+            .map((t) => T.directions[t.direction])), T.away(taken.d2));
+    }
+    return text;
+}
