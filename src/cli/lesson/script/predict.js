@@ -405,6 +405,7 @@ function chosenCells() {
 // One polite live region says everything the page says by itself, in reading order: the
 // verdict and its reason, the step, the current line of the code, then the next question.
 let lastSaid = "";
+const howSaid = new Set();
 function say(text) {
     const region = document.getElementById("spoken");
     // The same words again are said again: a changed region is what a screen reader reads.
@@ -423,7 +424,11 @@ function spokenStep(feedback, sentence, line) {
         parts.push(T.currentLineSaid(line));
     }
     if (pending) {
-        parts.push(T.questionSaid(kindOf(pending).ask(pending), kindOf(pending).how(pending)));
+        // How to answer in full the first time a kind is asked, in short after that.
+        const kind = kindOf(pending);
+        parts.push(T.questionSaid(kind.ask(pending), howSaid.has(pending.kind)
+            ? T.howShort : kind.how(pending)));
+        howSaid.add(pending.kind);
     }
     return parts.join(" ");
 }

@@ -197,6 +197,7 @@ function wordsOfAsking() {
         howNext: "To answer, click the cell, or go to the answers below (Tab, or A), choose " +
             "with the arrow keys or B, and press Enter. The right arrow elsewhere skips " +
             "the question.",
+        howShort: "Answers below; Enter answers.",
         askCut: "Question: which entries does this pass cut out?",
         howCut: "Tick them in the stack (Tab, or A) or click them on the picture, then " +
             "press Check under the stack; or press \u201cNothing is cut\u201d.",
