@@ -81,6 +81,13 @@ class PredictTest(unittest.TestCase):
     def test_a_session_by_keyboard(self):
         tools = self.tools
         tools.open(self.url + "#predict")
+        # From the page's opening, one Tab and Enter lead to the answers.
+        tools.key("Tab")
+        self.assertEqual(tools.evaluate("document.activeElement.id"), "to-question")
+        tools.key("Enter")
+        self.assertEqual(tools.evaluate("document.activeElement.className"), "choice")
+        self.assertEqual(tools.evaluate("quendrillLesson.step()"), 1)
+        tools.evaluate("document.activeElement.blur()")
         trace = self.trace
         asked = right = 0
         kinds = set()

@@ -221,9 +221,9 @@ class ScreensTest(unittest.TestCase):
                   ("a question", "#predict", "quendrillLesson.question() !== null"),
                   ("middle", "#step=%d" % self.middle, None),
                   ("end", "#step=%d" % last, None),
+                  ("present", "#predict", "document.getElementById('present').click() || true"),
                   ("answer shown", "#step=%d" % self.middle,
-                   "document.querySelector('#answer summary').click() || true"),
-                  ("present", "#predict", "document.getElementById('present').click() || true")]
+                   "document.querySelector('#answer summary').click() || true")]
         for viewport in ((1280, 800), (320, 640)):
             tools.viewport(*viewport, mobile=viewport[0] < 500)
             for name, address, then in states:
