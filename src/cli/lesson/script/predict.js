@@ -311,14 +311,13 @@ function showQuestion() {
         }
     }
     // The keyboard stays where it was; only a control that has gone hands it on.
-    if (focused && focused !== document.body && !focused.checkVisibility()) {
+    const gone = focused && focused !== document.body && focused.getClientRects().length === 0;
+    if (wasAsking && gone) {
         if (pending) {
             focusQuestion();
         } else {
             document.getElementById("forward").focus();
         }
-    } else if (!wasAsking && !pending && focused === document.body) {
-        // Nothing to do: the reader is where it was.
     }
 }
 
