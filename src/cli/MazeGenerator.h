@@ -39,6 +39,10 @@ struct LoopShape {
     int walls = 0;  // walls between two free cells in line knocked through anywhere
 };
 
+// The loop-rich shapes of the worksheets' medium and hard sets, which `generate --loops` offers.
+inline constexpr LoopShape MediumLoops{3, 1, 1};
+inline constexpr LoopShape HardLoops{2, 3, 3};
+
 // Opens rooms, joins dead ends and knocks walls through in a maze from GenerateMaze, in that
 // order, each chosen by `random`. Every free cell stays reachable (cells are only ever opened).
 void AddLoops(Grid& maze, const LoopShape& shape, SeededRandom& random);

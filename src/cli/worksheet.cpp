@@ -36,8 +36,8 @@ struct Band {
 };
 const Band Bands[] = {
     {QStringLiteral("easy"), 8, 25, 1, 8, 6, 15, 0, {}},
-    {QStringLiteral("medium"), 26, 50, 6, 20, 14, 30, 2, {3, 1, 1}},
-    {QStringLiteral("hard"), 51, 100, 20, 60, 25, 70, 4, {2, 3, 3}},
+    {QStringLiteral("medium"), 26, 50, 6, 20, 14, 30, 2, MediumLoops},
+    {QStringLiteral("hard"), 51, 100, 20, 60, 25, 70, 4, HardLoops},
 };
 
 QString WorksheetHelp() {
