@@ -906,6 +906,43 @@ private slots:
                  QByteArray(GeneratedSeed2024Sha256));
     }
 
+    // --loops opens the seed's perfect maze up: every free cell stays free, walls open, the
+    // maze stays connected and gains loops; without it the file is the perfect maze.
+    void loopsOpenTheSameMaze_data() {
+        QTest::addColumn<QString>("loops");
+        QTest::newRow("none") << "none";
+        QTest::newRow("medium") << "medium";
+        QTest::newRow("hard") << "hard";
+    }
+
+    void loopsOpenTheSameMaze() {
+        QFETCH(QString, loops);
+        const auto read = [this](const QStringList& options) {
+            const QString path = dir_.filePath(QStringLiteral("loops.txt"));
+            QFile::remove(path);
+            const Run run = RunCli(QStringList{"generate", "--seed", "2024", "-o", path} + options);
+            return run.exitCode == 0 ? MazeFile::Read(MazeFile::ReadFileBytes(path), Grid(32, 32))
+                                     : MazeFile::ReadResult();
+        };
+        const MazeFile::ReadResult perfect = read({});
+        const MazeFile::ReadResult opened = read({"--loops", loops});
+        QCOMPARE(perfect.grid.Columns(), 21);
+        QCOMPARE(opened.outcome, MazeFile::ReadResult::Outcome::Accepted);
+        QCOMPARE(opened.grid.Columns(), perfect.grid.Columns());
+        QCOMPARE(opened.grid.Rows(), perfect.grid.Rows());
+        int wallsOpened = 0;
+        for (int r = 0; r < perfect.grid.Rows(); ++r) {
+            for (int c = 0; c < perfect.grid.Columns(); ++c) {
+                QVERIFY(perfect.grid[c][r] == 1 || opened.grid[c][r] == 0);
+                wallsOpened += perfect.grid[c][r] != opened.grid[c][r];
+            }
+        }
+        const auto [reached, free] = ReachableAndFree(opened.grid);
+        QCOMPARE(reached, free);
+        QCOMPARE(AdjacentFreePairs(opened.grid) > free - 1, loops != QLatin1String("none"));
+        QCOMPARE(wallsOpened > 0, loops != QLatin1String("none"));
+    }
+
     // --- writing files ---
 
     // A write that fails part-way (here beyond a file size limit) is reported with the system's

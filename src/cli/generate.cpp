@@ -13,7 +13,8 @@ namespace {
 
 QString GenerateHelp() {
     return QStringLiteral(
-               "Usage: quendrill-maze generate [--columns N] [--rows M] [--seed S] -o FILE\n"
+               "Usage: quendrill-maze generate [--columns N] [--rows M] [--seed S] [--loops L] -o "
+               "FILE\n"
                "\n"
                "Writes a random perfect maze (one way, and only one, between any two free cells)\n"
                "in the maze file format, ready for the window's File > Open. Free cells lie at\n"
@@ -27,6 +28,11 @@ QString GenerateHelp() {
                "  --rows M        rows, 1..4096 (default 14: the search window's height)\n"
                "  --seed S        a whole number from 0 to 18446744073709551615; without it a\n"
                "                  seed is drawn and printed, so the maze can be made again\n"
+               "  --loops L       none (default), medium or hard: the same maze opened up with\n"
+               "                  rooms, dead ends joined to the corridor beyond and walls\n"
+               "                  knocked through, as in the worksheets' medium and hard sets,\n"
+               "                  so that a route can double back on itself for loop elimination\n"
+               "                  to cut\n"
                "  -o, --output FILE   the maze file to write (an existing file is replaced); -\n"
                "                  for standard output\n"
                "  -h, --help      shows this help\n"
@@ -67,6 +73,7 @@ struct GenerateJob {
     int columns = 0;
     int rows = 0;
     quint64 seed = 0;
+    std::optional<LoopShape> loops; // nothing: the perfect maze
 };
 
 // Reads the size and the seed into `job`; the exit code when one is unusable.
@@ -90,6 +97,16 @@ std::optional<ExitCode> ReadSizeAndSeed(const QCommandLineParser& parser, const 
     job.columns = *columns;
     job.rows = *rows;
     job.seed = *seed;
+    const QString loops = parser.isSet(QStringLiteral("loops"))
+                              ? LastValue(parser, QStringLiteral("loops"))
+                              : QStringLiteral("none");
+    if (loops == QLatin1String("medium") || loops == QLatin1String("hard")) {
+        job.loops = loops == QLatin1String("medium") ? MediumLoops : HardLoops;
+    } else if (loops != QLatin1String("none")) {
+        return UsageError(
+            command,
+            QStringLiteral("--loops must be none, medium or hard, not \"%1\"").arg(Escaped(loops)));
+    }
     return std::nullopt;
 }
 
@@ -100,6 +117,7 @@ Prepared<GenerateJob> StartGenerate(const QStringList& arguments) {
     parser.addOption(QCommandLineOption(QStringLiteral("columns"), QString(), QStringLiteral("N")));
     parser.addOption(QCommandLineOption(QStringLiteral("rows"), QString(), QStringLiteral("M")));
     parser.addOption(QCommandLineOption(QStringLiteral("seed"), QString(), QStringLiteral("S")));
+    parser.addOption(QCommandLineOption(QStringLiteral("loops"), QString(), QStringLiteral("L")));
     parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
                                         QStringLiteral("FILE")));
     if (const std::optional<ExitCode> done =
@@ -132,7 +150,12 @@ int RunGenerate(const QStringList& arguments) {
     if (IsStandardOutput(job->output)) {
         ReserveStandardOutput();
     }
-    const Grid maze = GenerateMaze(job->columns, job->rows, job->seed);
+    Grid maze = GenerateMaze(job->columns, job->rows, job->seed);
+    if (job->loops) {
+        // Its own numbers, drawn from the seed, so that the carving stays that of the perfect maze.
+        SeededRandom random(~job->seed);
+        AddLoops(maze, *job->loops, random);
+    }
     if (const QString failure = WriteOutputFile(job->output, MazeFile::Write(maze));
         !failure.isEmpty()) {
         PrintErr(QStringLiteral("%1: %2").arg(OutputName(job->output), failure));

@@ -23,19 +23,21 @@ namespace {
 const QString Command = QStringLiteral("worksheet");
 
 // What the real search must do on a generated sheet's maze: cells entered (the start included),
-// dead ends backed out of, and the route's moves before loop elimination. A route is always found.
-// Harder mazes get a few walls knocked through, so that loops appear for loop elimination to cut.
+// dead ends backed out of, the route's moves before loop elimination, and how many moves loop
+// elimination cuts from it. A route is always found. Medium and hard mazes get rooms, joined dead
+// ends and knocked-through walls, so that the route the search walks doubles back on itself.
 struct Band {
     QString name;
     int minEntered, maxEntered;
     int minDeadEnds, maxDeadEnds;
     int minLength, maxLength;
-    int loops;
+    int minCut;
+    LoopShape shape;
 };
 const Band Bands[] = {
-    {QStringLiteral("easy"), 8, 25, 1, 8, 6, 15, 0},
-    {QStringLiteral("medium"), 26, 50, 6, 20, 14, 30, 2},
-    {QStringLiteral("hard"), 51, 100, 20, 60, 25, 70, 4},
+    {QStringLiteral("easy"), 8, 25, 1, 8, 6, 15, 0, {}},
+    {QStringLiteral("medium"), 26, 50, 6, 20, 14, 30, 2, MediumLoops},
+    {QStringLiteral("hard"), 51, 100, 20, 60, 25, 70, 4, HardLoops},
 };
 
 QString WorksheetHelp() {
@@ -49,20 +51,26 @@ QString WorksheetHelp() {
                "Writes printable worksheets as a PDF: for each maze a page on which a student "
                "works\n"
                "the window's route search by hand (numbers the first cells it enters, crosses out\n"
-               "the dead ends, draws the route, counts its moves and fills in the stack at the\n"
-               "first back-out), and an answer key for each, made by the window's own search. The\n"
-               "keys follow all the students' pages, or go to their own file with --key. A sheet\n"
-               "shows the part of the maze the search may enter (columns 0..20, rows 0..13).\n"
+               "the dead ends, draws the route walked and after loop elimination, counts its "
+               "moves\n"
+               "and fills in the stack at the first back-out), and an answer key for each, made "
+               "by\n"
+               "the window's own search. The keys follow all the students' pages, or go to their\n"
+               "own file with --key. A sheet shows the part of the maze the search may enter\n"
+               "(columns 0..20, rows 0..13).\n"
                "\n"
-               "With --generate, N different perfect mazes are made, each with a start and a\n"
+               "With --generate, N different mazes are made, each with a start and a\n"
                "destination for which the search's work falls in the difficulty band:\n"
                "  easy     8..25 cells entered, 1..8 dead ends, a route of 6..15 moves\n"
-               "  medium   26..50 cells entered, 6..20 dead ends, a route of 14..30 moves\n"
-               "  hard     51..100 cells entered, 20..60 dead ends, a route of 25..70 moves\n"
-               "(cells entered count the start; moves are before loop elimination). A medium maze\n"
-               "has 2 walls knocked through and a hard one 4, so that it has loops to cut. Each\n"
-               "maze is also written beside the PDF as SHEETS-01.txt, SHEETS-02.txt, ... for the\n"
-               "window's File > Open.\n"
+               "  medium   26..50 cells entered, 6..20 dead ends, a route of 14..30 moves that\n"
+               "           loop elimination shortens by at least 2\n"
+               "  hard     51..100 cells entered, 20..60 dead ends, a route of 25..70 moves that\n"
+               "           loop elimination shortens by at least 4\n"
+               "(cells entered count the start; moves are before loop elimination). Medium and\n"
+               "hard mazes get open rooms, dead ends joined to the corridor beyond and walls\n"
+               "knocked through, so that the route walked doubles back on itself. A band a size\n"
+               "cannot hold is refused. Each maze is also written beside the PDF as\n"
+               "SHEETS-01.txt, SHEETS-02.txt, ... for the window's File > Open.\n"
                "\n"
                "Options:\n"
                "  --from C,R, --to C,R     the start and destination in every FILE (COLUMN,ROW,\n"
@@ -151,6 +159,16 @@ std::optional<QString> ReadGenerateOptions(const QCommandLineParser& parser, Req
     if (!request.band) {
         return QStringLiteral("--difficulty must be easy, medium or hard, not \"%1\"")
             .arg(difficulty);
+    }
+    if (request.columns * request.rows < request.band->minEntered) {
+        return QStringLiteral("a %1 sheet needs a search that enters at least %2 cells, and a "
+                              "%3 x %4 maze has %5; give a larger --columns and --rows or an "
+                              "easier --difficulty")
+            .arg(request.band->name)
+            .arg(request.band->minEntered)
+            .arg(request.columns)
+            .arg(request.rows)
+            .arg(request.columns * request.rows);
     }
     if (parser.isSet(QStringLiteral("seed"))) {
         const QString text = LastValue(parser, QStringLiteral("seed"));
@@ -255,27 +273,8 @@ bool InBand(const SolveReport& report, const Band& band) {
     return report.found && report.cellsEntered >= band.minEntered &&
            report.cellsEntered <= band.maxEntered && report.deadEnds >= band.minDeadEnds &&
            report.deadEnds <= band.maxDeadEnds && report.lengthBefore >= band.minLength &&
-           report.lengthBefore <= band.maxLength;
-}
-
-// Opens `count` walls that each part two free cells in line, each making a loop.
-void OpenLoops(Grid& maze, int count, SeededRandom& random) {
-    const auto isFree = [&](int c, int r) {
-        return maze.Contains(c, r) && maze[c][r] == Cell::Free;
-    };
-    QList<QPoint> walls;
-    for (int r = 0; r < maze.Rows(); ++r) {
-        for (int c = 0; c < maze.Columns(); ++c) {
-            if (maze[c][r] == Cell::Wall && ((isFree(c - 1, r) && isFree(c + 1, r)) ||
-                                             (isFree(c, r - 1) && isFree(c, r + 1)))) {
-                walls.append(QPoint(c, r));
-            }
-        }
-    }
-    for (int i = 0; i < count && !walls.isEmpty(); ++i) {
-        const QPoint wall = walls.takeAt(qsizetype(random.Below(quint64(walls.size()))));
-        maze[wall.x()][wall.y()] = Cell::Free;
-    }
+           report.lengthBefore <= band.maxLength &&
+           report.lengthBefore - report.lengthAfter >= band.minCut;
 }
 
 // A start and destination on the maze in `state` whose search falls in the band, tried at random.
@@ -312,14 +311,18 @@ QString GeneratedName(const Request& request, int number) {
 // N different mazes in the band, or the exit code when they cannot be made (reported). Their
 // maze files are written, beside the PDF, once all are made.
 Prepared<QList<WorksheetSheet>> GenerateSheets(const Request& request) {
-    constexpr int TriesPerMaze = 50;
+    // A set stops trying once it has made more than this many mazes for each sheet it holds
+    // (and one more): the band is then out of reach on this size, or nearly so. A set in its
+    // band at 21 x 14 needs about 1 maze a sheet when easy, 2 when medium and 1.3 when hard.
+    constexpr int MazesPerSheet = 20;
     SeededRandom random(request.seed);
     QList<WorksheetSheet> sheets;
     QList<QByteArray> files;
-    for (int attempt = 0;
-         sheets.size() < request.generate && attempt < request.generate * TriesPerMaze; ++attempt) {
+    int attempt = 0;
+    for (; sheets.size() < request.generate && attempt < MazesPerSheet * (sheets.size() + 1);
+         ++attempt) {
         Grid maze = GenerateMaze(request.columns, request.rows, random.Next());
-        OpenLoops(maze, request.band->loops, random);
+        AddLoops(maze, request.band->shape, random);
         const QByteArray bytes = MazeFile::Write(maze);
         CliState state;
         state.TakeMaze(std::move(maze));
@@ -331,12 +334,16 @@ Prepared<QList<WorksheetSheet>> GenerateSheets(const Request& request) {
         }
     }
     if (sheets.size() < request.generate) {
-        PrintErr(QStringLiteral("quendrill-maze worksheet: could not make %1 different %2 x %3 "
-                                "mazes in the %4 band; try another size or difficulty")
-                     .arg(request.generate)
+        PrintErr(QStringLiteral("quendrill-maze worksheet: %1 %2 x %3 mazes made, and only %4 "
+                                "of them had a start and a destination in the %5 band, so %6 "
+                                "different ones cannot be made in time; try a larger size or an "
+                                "easier difficulty")
+                     .arg(attempt)
                      .arg(request.columns)
                      .arg(request.rows)
-                     .arg(request.band->name));
+                     .arg(sheets.size())
+                     .arg(request.band->name)
+                     .arg(request.generate));
         return ExitProblem;
     }
     PrintOut(QStringLiteral("seed %1").arg(request.seed));
@@ -398,10 +405,12 @@ void ReportSheets(const QList<WorksheetSheet>& sheets) {
                      .arg(sheet.destination.y())
                      .arg(sheet.answers.visits.size())
                      .arg(sheet.deadEnds)
-                     .arg(sheet.found ? QStringLiteral("%1 moves")
-                                            .arg(sheet.loopElimination ? sheet.lengthAfter
-                                                                       : sheet.lengthBefore)
-                                      : QStringLiteral("none")));
+                     .arg(!sheet.found ? QStringLiteral("none")
+                          : sheet.loopElimination
+                              ? QStringLiteral("%1 moves, %2 after loop elimination")
+                                    .arg(sheet.lengthBefore)
+                                    .arg(sheet.lengthAfter)
+                              : QStringLiteral("%1 moves").arg(sheet.lengthBefore)));
     }
 }
 
@@ -420,9 +429,11 @@ int WritePdfs(const QList<WorksheetSheet>& sheets, const Request& request) {
             PrintErr(QStringLiteral("%1: %2").arg(OutputName(path), failure));
             return ExitProblem;
         }
-        PrintOut(QStringLiteral("%1: %2 pages written")
+        const qsizetype pages = ownKey ? sheets.size() : 2 * sheets.size();
+        PrintOut((pages == 1 ? QStringLiteral("%1: %2 page written")
+                             : QStringLiteral("%1: %2 pages written"))
                      .arg(OutputName(path))
-                     .arg(ownKey ? sheets.size() : 2 * sheets.size()));
+                     .arg(pages));
     }
     return ExitOk;
 }
