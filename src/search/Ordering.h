@@ -84,6 +84,12 @@ constexpr const Ordering& WindowOrdering(bool useApriori) {
     return NamedOrderings[useApriori ? 0 : 1];
 }
 
+// Whether `ordering` is the one the window's check box stands for when ticked: the JSON's
+// "apriori".
+constexpr bool IsWindowApriori(const Ordering& ordering) {
+    return ordering.name == WindowOrdering(true).name;
+}
+
 // The ordering a name stands for: a named row's name, or four different directions separated by
 // commas ("down,right,up,left"; "left,up,right,down" is `fixed`). Nothing for any other text.
 inline std::optional<Ordering> FindOrdering(std::string_view text) {
