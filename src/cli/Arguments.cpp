@@ -327,8 +327,7 @@ QString OrderOptionsHelp() {
     for (const Ordering& ordering : NamedOrderings) {
         text += QStringLiteral(" %1%2: %3;")
                     .arg(OrderingName(ordering),
-                         &ordering == &NamedOrderings[0] ? QStringLiteral(" (default)")
-                                                         : QString(),
+                         &ordering == &NamedOrderings[0] ? QStringLiteral(" (default)") : QString(),
                          OrderingHelp(ordering));
     }
     text += QStringLiteral(" or any four directions in the order to try them, as "
