@@ -9,6 +9,7 @@
 #include "state/CellValue.h"
 #include "state/RecordingState.h"
 #include "support/AsciiMaze.h"
+#include "support/OrderingCases.h"
 
 #include <QList>
 #include <QPoint>
@@ -227,6 +228,8 @@ private slots:
     void startValues();
     void moveOrder_data();
     void moveOrder();
+    void orderings_data();
+    void orderings();
     void outcome_data();
     void outcome();
     void walkSetUp_data();
@@ -308,6 +311,42 @@ void SearchTest::moveOrder() {
             QCOMPARE(QPoint(state.RouteX[1], state.RouteY[1]), cell + Offset(order[expected]));
         }
     }
+}
+
+void SearchTest::orderings_data() {
+    AddOrderingCases();
+}
+
+void SearchTest::orderings() {
+    QFETCH(QString, ordering);
+    QFETCH(QList<QPoint>, entered);
+
+    SearchState state;
+    state.UseApriori = ordering != QStringLiteral("nearest"); // the chosen ordering wins
+    state.ChosenOrdering = FindOrdering(ordering.toStdString());
+    QVERIFY(state.ChosenOrdering);
+    // The fixed order written out is the named row.
+    QCOMPARE(QString::fromStdString(state.ChosenOrdering->Name()),
+             ordering == QStringLiteral("left,up,right,down") ? QStringLiteral("fixed") : ordering);
+    state.Maze = AsciiMaze(OrderingRoom, 32, 32);
+    SearchRecorder recorder(state);
+    state.StartColumn = OrderingRoomStart.x();
+    state.StartRow = OrderingRoomStart.y();
+    state.TargetColumn = OrderingRoomDestination.x();
+    state.TargetRow = OrderingRoomDestination.y();
+    state.FindRoute(recorder);
+
+    QList<QPoint> cells;
+    for (const SearchEvent& event : recorder.events) {
+        if (event.kind == SearchEvent::Kind::Enter) {
+            cells.append(event.cell);
+            // Distances are reported exactly when the ordering goes by them.
+            QCOMPARE(event.withDistances && !event.tries.isEmpty(),
+                     ordering == QStringLiteral("nearest") && event.cell != QPoint(3, 3));
+        }
+    }
+    QCOMPARE(cells, entered);
+    QVERIFY(state.RouteFound);
 }
 
 void SearchTest::outcome_data() {

@@ -258,17 +258,25 @@ private slots:
     void theKeyAgreesWithSolveAndTrace_data() {
         QTest::addColumn<QString>("maze");
         QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("rule"); // how the rules say the directions are ordered
         const QStringList lesson{"--from", "1,1", "--to", "13,9"};
-        QTest::newRow("nearest first, loops cut") << LessonMaze << lesson;
-        QTest::newRow("fixed order") << LessonMaze << lesson + QStringList{"--no-apriori"};
-        QTest::newRow("loops kept") << LessonMaze << lesson + QStringList{"--no-loop-elimination"};
+        const QString nearest = QStringLiteral("first tries the neighbour nearest to D");
+        QTest::newRow("nearest first, loops cut") << LessonMaze << lesson << nearest;
+        QTest::newRow("fixed order") << LessonMaze << lesson + QStringList{"--no-apriori"}
+                                     << QStringLiteral("in the order left, up, right, down.");
+        QTest::newRow("a teacher's order")
+            << LessonMaze << lesson + QStringList{"--order", "down,right,up,left"}
+            << QStringLiteral("in the order down, right, up, left.");
+        QTest::newRow("loops kept")
+            << LessonMaze << lesson + QStringList{"--no-loop-elimination"} << nearest;
         QTest::newRow("no route") << WriteFile(QStringLiteral("closed.txt"), ClosedMaze)
-                                  << QStringList{"--from", "0,0", "--to", "5,1"};
+                                  << QStringList{"--from", "0,0", "--to", "5,1"} << nearest;
     }
 
     void theKeyAgreesWithSolveAndTrace() {
         QFETCH(QString, maze);
         QFETCH(QStringList, options);
+        QFETCH(QString, rule);
         const QString pdf = Path(QStringLiteral("agree.pdf"));
         const CliRun run =
             RunCli(QStringList{"worksheet", maze} + options + QStringList{"-o", pdf});
@@ -350,6 +358,7 @@ private slots:
             QVERIFY(qGray(PageImage(pdf, 1, Dpi, Path(QStringLiteral("sheet"))).pixel(pixel)) >
                     230);
         }
+        QVERIFY2(student.contains(rule), qPrintable(student));
     }
 
     // The same seed makes the same set; the mazes differ, each loads in the window, each search

@@ -90,6 +90,18 @@ for command in $commands; do
         fail "$command: the page has no example"
 done
 
+# The orderings --order names in the help, each described in the page's Orderings.
+"$program" solve --help >"$work/solve-help"
+orderings=$(awk '/^  --order / { on = 1 } on && /^  --[a-z]/ && !/^  --order / { on = 0 } on' \
+    "$work/solve-help" | tr -s ' \n' ' ' | grep -oE '(:|;) [a-z]+( \(default\))?:' |
+    sed -E 's/^[:;] ([a-z]+).*/\1/')
+[ -n "$orderings" ] || fail "found no ordering in quendrill-maze solve --help"
+awk '/^   Orderings$/ { on = 1; next } /^[^ ]/ || /^   [^ ]/ { on = 0 } on' "$work/maze.txt" \
+    >"$work/orderings"
+for ordering in $orderings; do
+    grep -qE "^ +$ordering( |$)" "$work/orderings" || fail "Orderings lacks $ordering"
+done
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures problems: the manual pages in $man_dir and the --help texts disagree"
     exit 1

@@ -87,6 +87,16 @@ for command in $commands; do
     fi
 done
 
+# The orderings --order names in the help, after --order and lesson's --compare.
+orderings=$(awk '/^  --order / { on = 1 } on && /^  --[a-z]/ && !/^  --order / { on = 0 } on' \
+    <("$program" solve --help) | tr -s ' \n' ' ' | grep -oE '(:|;) [a-z]+( \(default\))?:' |
+    sed -E 's/^[:;] ([a-z]+).*/\1/')
+[ -n "$orderings" ] || fail "found no ordering in quendrill-maze solve --help"
+for ordering in $orderings; do
+    offers "$ordering" solve maze.txt --order ""
+    offers "$ordering" lesson maze.txt --compare ""
+done
+
 offers maze.txt check ""
 offers folder check ""
 offers_not picture.png check ""

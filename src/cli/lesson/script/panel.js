@@ -165,8 +165,7 @@ function showCode(s) {
         const list = document.getElementById(name + "-code");
         Array.from(list.children).forEach((li, k) => {
             const on = which === name && k === line;
-            const text = name === "search" && k === 3 ? "  " + T.orderingLine[ordering]
-                                                      : lines[k];
+            const text = name === "search" && k === 3 ? "  " + orderingLine() : lines[k];
             if (on) {
                 said = text.trim();
             }
