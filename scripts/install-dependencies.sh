@@ -11,6 +11,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-base-private-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick appstream desktop-file-utils
     clang libclang-rt-14-dev dpkg-dev file time

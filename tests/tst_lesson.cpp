@@ -33,6 +33,15 @@ const QString NoApriori = QStringLiteral("--no-apriori");
 
 using Run = CliRun;
 
+// A maze small enough to search by hand, from (0,0) to (4,2); (4,1) holds a value other than a
+// wall. Trying left, up, right, down, the search runs along the top, down column 3, left into
+// three dead ends, (2,2) (1,2) (0,2), backs out of them and reaches D from (3,2): 10 cells
+// entered. Nearest first it never strays: 7 cells, no dead end.
+const QByteArray HandMaze = "5,3,\n"
+                            "0,0,0,0,1,\n"
+                            "1,1,1,0,2,\n"
+                            "0,0,0,0,0,\n";
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -284,6 +293,66 @@ private slots:
             QCOMPARE(summary.value(QStringLiteral("lengthAfter")),
                      solve.value(QStringLiteral("lengthAfterLoopElimination")));
         }
+    }
+
+    // What the page tells of a search worked by hand, not read from trace or solve: each cell's
+    // kind, the counts, and the squared distances to D (4,2) from the neighbours tried first.
+    // From S (0,0): right (1,0) 9 + 4, down (0,1) 16 + 1, up 16 + 9, left 25 + 4; from (2,0)
+    // down and right tie at 4 + 1, and down goes first.
+    void pageHoldsASearchWorkedByHand() {
+        QTemporaryDir dir;
+        const QString maze = dir.filePath(QStringLiteral("hand.txt"));
+        QFile file(maze);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(HandMaze) == HandMaze.size());
+        file.close();
+        const Page page = MakePage(dir, {"--from", "0,0", "--to", "4,2"}, maze);
+
+        const QJsonObject cells = page.data.value(QStringLiteral("cells")).toObject();
+        const QJsonArray rows = cells.value(QStringLiteral("rows")).toArray();
+        const auto kindAt = [&](int column, int row) {
+            const QString mark = rows[row].toString().mid(column, 1);
+            return cells.value(QStringLiteral("kinds"))
+                .toObject()
+                .value(mark)
+                .toObject()
+                .value(QStringLiteral("name"))
+                .toString();
+        };
+        QCOMPARE(kindAt(0, 0), QStringLiteral("free"));
+        QCOMPARE(kindAt(4, 0), QStringLiteral("wall"));
+        QCOMPARE(kindAt(1, 1), QStringLiteral("wall"));
+        QCOMPARE(kindAt(4, 1), QStringLiteral("blocked"));
+
+        const QJsonObject fixed = page.RunOf(QStringLiteral("fixed"));
+        const QJsonObject nearest = page.RunOf(QStringLiteral("nearest"));
+        const auto summary = [](const QJsonObject& run, const char* name) {
+            return run.value(QStringLiteral("summary"))
+                .toObject()
+                .value(QLatin1String(name))
+                .toInt();
+        };
+        QCOMPARE(summary(fixed, "cellsEntered"), 10);
+        QCOMPARE(summary(fixed, "deadEnds"), 3);
+        QCOMPARE(summary(fixed, "lengthBefore"), 6);
+        QCOMPARE(summary(nearest, "cellsEntered"), 7);
+        QCOMPARE(summary(nearest, "deadEnds"), 0);
+
+        const QJsonArray events = nearest.value(QStringLiteral("events")).toArray();
+        const QJsonArray fromStart =
+            Expanded(events[0].toArray(), 1).value(QStringLiteral("tries")).toArray();
+        const QJsonArray fromTop =
+            Expanded(events[2].toArray(), 3).value(QStringLiteral("tries")).toArray();
+        const auto tried = [](const QJsonArray& tries) {
+            QStringList seen;
+            for (const QJsonValue& t : tries) {
+                seen.append(QStringLiteral("%1 %2")
+                                .arg(t[QStringLiteral("direction")].toString())
+                                .arg(t[QStringLiteral("d2")].toDouble()));
+            }
+            return seen;
+        };
+        QCOMPARE(tried(fromStart), QStringList({"right 13", "down 17", "up 25", "left 29"}));
+        QCOMPARE(tried(fromTop), QStringList({"down 5", "right 5", "up 13", "left 13"}));
     }
 
     // The shortest route the page draws on request: from the start to the destination in

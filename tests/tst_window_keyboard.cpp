@@ -13,11 +13,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <functional>
 #include <memory>
@@ -31,6 +35,14 @@ QPoint CellCentre(int column, int row) {
 QString AccessibleText(QObject* object, QAccessible::Text text) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
     return face != nullptr ? face->text(text) : QStringLiteral("<none>");
+}
+
+// The focus changes told to screen readers, in order: the object and its child (-1: itself).
+QList<std::pair<QObject*, int>> toldFocus;
+void TellFocus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus) {
+        toldFocus.append({event->object(), event->child()});
+    }
 }
 
 // What the control shows on the screen, in picture pixels.
@@ -194,12 +206,33 @@ private slots:
         }
     }
 
+    // A screen reader is told of each title last, so that it says the menu's name.
     void arrowKeysInAMenuOpenTheNeighbourAtItsTitle() {
         QVERIFY(Activate());
         QVERIFY(TabTo(w().MazeMapImage));
+        toldFocus.clear();
+        // As when a screen reader listens: Qt tells events only then, and off the screen only
+        // the platform's accessibility can be told that one does.
+        QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform != nullptr);
+        const bool wasActive = platform->isActive();
+        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(TellFocus);
+        platform->setActive(true);
+        const auto restore = qScopeGuard([platform, before, wasActive] {
+            platform->setActive(wasActive);
+            QAccessible::installUpdateHandler(before);
+        });
+        const auto title = [this](QMenu* menu) {
+            return std::pair<QObject*, int>(
+                w().MainMenu1, int(w().MainMenu1->actions().indexOf(menu->menuAction())));
+        };
         Key(Qt::Key_F10);
+        QVERIFY(!toldFocus.isEmpty());
+        QVERIFY(toldFocus.last() == title(w().MenuFile));
         Key(Qt::Key_Right);
         QVERIFY(OpenAtTitle(w().MenuMode));
+        QVERIFY(toldFocus.last() == title(w().MenuMode));
         Key(Qt::Key_Down);
         QCOMPARE(w().MenuMode->activeAction(), w().MenuQuendrill);
         // From an item too, and round from the first menu to the last.

@@ -38,6 +38,15 @@ const QByteArray ClosedMaze = "7,3,\n"
                               "0,1,0,1,0,0,0,\n"
                               "0,0,0,1,0,0,0,\n";
 
+// A maze small enough to search by hand: from S (0,0) to D (4,2), trying left, up, right, down,
+// the search enters (1,0) (2,0) (3,0) (3,1) (3,2), turns left into (2,2) (1,2) (0,2), backs out
+// of those three dead ends and reaches D from (3,2): 10 cells entered with S, a route of 6 moves
+// that no loop elimination shortens and no route beats. (4,1) holds a value other than a wall.
+const QByteArray HandMaze = "5,3,\n"
+                            "0,0,0,0,1,\n"
+                            "1,1,1,0,2,\n"
+                            "0,0,0,0,0,\n";
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -359,6 +368,90 @@ private slots:
                     230);
         }
         QVERIFY2(student.contains(rule), qPrintable(student));
+    }
+
+    // A search worked by hand, against the key alone: the visit numbers, the counts and the
+    // lengths; the student is asked to number as many cells as the key numbers; each answer
+    // carries its task's label; and each file's report gives the pages it holds.
+    void theKeyMatchesASearchWorkedByHand() {
+        const QString maze = WriteFile(QStringLiteral("hand.txt"), HandMaze);
+        const QString pdf = Path(QStringLiteral("hand.pdf"));
+        const QString keyPdf = Path(QStringLiteral("hand-key.pdf"));
+        const CliRun run = RunCli({"worksheet", maze, "--from", "0,0", "--to", "4,2",
+                                   "--no-apriori", "-o", pdf, "--key", keyPdf});
+        QCOMPARE(run.exitCode, 0);
+        for (const QString& file : {pdf, keyPdf}) {
+            const auto written =
+                QRegularExpression(QStringLiteral("^.*%1.*: (\\d+) pages? written$")
+                                       .arg(QRegularExpression::escape(QFileInfo(file).fileName())),
+                                   QRegularExpression::MultilineOption)
+                    .match(run.out);
+            QVERIFY2(written.hasMatch(), qPrintable(run.out));
+            QVERIFY2(QString::fromUtf8(Tool(QStringLiteral("pdfinfo"), {file}))
+                         .contains(QRegularExpression(
+                             QStringLiteral("Pages:\\s+%1\n").arg(written.captured(1)))),
+                     qPrintable(run.out));
+        }
+
+        const QList<Word> keyWords = PageWords(keyPdf, 1);
+        const QHash<QPoint, QString> visits{{{1, 0}, "1"}, {{2, 0}, "2"}, {{3, 0}, "3"},
+                                            {{3, 1}, "4"}, {{3, 2}, "5"}, {{2, 2}, "6"},
+                                            {{1, 2}, "7"}, {{0, 2}, "8"}, {{4, 2}, "9"}};
+        QCOMPARE(NumbersInCells(keyWords, FindMaze(keyWords, 5, 3)), visits);
+        const QString key = PageText(keyPdf, 1).simplified();
+        const QString student = PageText(pdf, 1).simplified();
+        const auto first = [](const QString& text, const QString& pattern) {
+            return QRegularExpression(pattern).match(text).captured(1);
+        };
+        QCOMPARE(first(key, QStringLiteral("Cells entered, S included: (\\d+)")), "10");
+        QCOMPARE(
+            first(key, QStringLiteral("Dead ends \\(cells backed out of, crossed out\\): (\\d+)")),
+            "3");
+        QVERIFY2(key.contains(QStringLiteral("6 moves before loop elimination, 6 after")),
+                 qPrintable(key));
+        QCOMPARE(first(key, QStringLiteral("Shortest possible route: (\\d+) moves")), "6");
+        QCOMPARE(first(student, QStringLiteral("first (\\d+) cells")), "9");
+        // Task and answer by the same label: the route, its length, the stack.
+        const QList<std::pair<const char*, const char*>> pairs{
+            {"Draw the route", "The route is drawn"},
+            {"How many moves", "\\d+ moves before loop elimination"},
+            {"Fill in the stack", "The stack at the first back-out"}};
+        for (const auto& [task, answer] : pairs) {
+            const QString label = first(student, QStringLiteral("(\\S+) %1").arg(task));
+            QVERIFY2(!label.isEmpty(), task);
+            QCOMPARE(first(key, QStringLiteral("(\\S+) %1").arg(answer)), label);
+        }
+    }
+
+    // A start or destination anywhere in the search window is taken, up to its last column and
+    // row; one cell beyond is refused.
+    void theSearchWindowEndsAtItsLastColumnAndRow_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("start in the last column") << "20,0"
+                                                  << "19,0" << 0;
+        QTest::newRow("destination in the last row") << "0,12"
+                                                     << "0,13" << 0;
+        QTest::newRow("start beyond the last column") << "21,0"
+                                                      << "20,0" << 2;
+        QTest::newRow("destination beyond the last row") << "0,13"
+                                                         << "0,14" << 2;
+    }
+
+    void theSearchWindowEndsAtItsLastColumnAndRow() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, exitCode);
+        QByteArray open = "22,15,\n";
+        for (int r = 0; r < 15; ++r) {
+            open += QByteArray("0,").repeated(22) + '\n';
+        }
+        const QString maze = WriteFile(QStringLiteral("open.txt"), open);
+        const CliRun run = RunCli({"worksheet", maze, "--from", from, "--to", to, "-o",
+                                   Path(QStringLiteral("edge.pdf"))});
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.err.contains(QStringLiteral("outside the search window")), exitCode != 0);
     }
 
     // The same seed makes the same set; the mazes differ, each loads in the window, each search

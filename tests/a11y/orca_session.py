@@ -19,6 +19,8 @@ import threading
 import time
 import tty
 
+# What Orca's debug log says as it enters its event loop, listening.
+READY = "ORCA: Starting ATSPI registry."
 # The utterance, then the voice Orca chose for it, if any.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{.*\})?$", re.MULTILINE)
 
@@ -57,12 +59,20 @@ class Orca:
         self.lock = threading.Lock()
         threading.Thread(target=self.drain, daemon=True).start()
         self.process = subprocess.Popen(
-            # No --replace: it ends every Orca of this user on the machine, the developer's own
-            # and another test's included; this session's bus has none to replace.
-            ["orca", "--debug-file", os.ttyname(self.slave)],
+            # Under a name of its own, beside any other Orca on the machine; no --replace: it
+            # ends every Orca of this user, the developer's own and another test's included.
+            [sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                          "own_orca.py"), "--debug-file", os.ttyname(self.slave)],
             stdout=subprocess.DEVNULL, stderr=open(self.path + ".err", "w"))
         self.offset = 0
-        poll("Orca starts", lambda: "SPEECH OUTPUT: 'Screen reader on.'" in self.read_all(), 120)
+        # Ready once Orca says it enters its event loop, its listeners registered; however long
+        # that takes on a busy machine. Ended before that, it says why in its error output.
+        poll("Orca starts", lambda: READY in self.read_all() or self.process.poll() is not None,
+             240)
+        if READY not in self.read_all():
+            with open(self.path + ".err", encoding="utf-8", errors="replace") as err:
+                raise SystemExit(f"FAIL Orca ended at start (exit {self.process.poll()}): "
+                                 + err.read())
 
     def drain(self):
         with open(self.path, "w", encoding="utf-8") as copy:
@@ -97,7 +107,7 @@ class Orca:
                 self.process.wait()
 
 
-def heard(orca, step, expected, unheard=(), seconds=20):
+def heard(orca, step, expected, unheard=(), seconds=60):
     """Waits until Orca has said, since its last mark, something that matches each pattern of
     `expected` (regular expressions, searched in each utterance); then nothing may match a
     pattern of `unheard`."""

@@ -37,6 +37,10 @@ LAYOUT = """(() => {
             picture: box(document.getElementById('picture')),
             controls: Array.from(document.querySelectorAll('button, input, summary'))
                 .filter((e) => e.offsetParent !== null).map((e) => [e.id || e.tagName, ...box(e)]),
+            small: Array.from(document.querySelectorAll('button, input, summary'))
+                .filter((e) => e.offsetParent !== null).map((e) => [e.id || e.tagName,
+                    e.getBoundingClientRect().width, e.getBoundingClientRect().height])
+                .filter(([, w, h]) => w < 24 || h < 24),
             textSize: parseFloat(getComputedStyle(document.getElementById('sentence')).fontSize),
             tops: Object.fromEntries(['picture', 'sentence', 'forward', 'predict-switch']
                 .map((id) => [id, document.getElementById(id).getBoundingClientRect().top]))};
@@ -101,6 +105,9 @@ class ScreensTest(unittest.TestCase):
             for name, left, right, _ in layout["controls"]:
                 self.assertLessEqual(right, width, "%s: %s" % (where, name))
                 self.assertGreaterEqual(left, 0, "%s: %s" % (where, name))
+            # Every control is 24 × 24 px itself: room between small ones would hang on whether
+            # their labels wrap, which hangs on the machine's fonts.
+            self.assertEqual(layout["small"], [], where + ": targets under 24 × 24 px")
             if width < 500:
                 # On a phone the picture comes first, its sentence under it, then the buttons.
                 # The page opens at its top: no address scrolls to a switch far down.

@@ -31,12 +31,17 @@ inline bool LooksLikeRoute(QRgb pixel) {
 inline constexpr double SurelyOnLine = RouteLook::PenWidth / 2.0 - 1;
 inline constexpr double AtMostFromLine = RouteLook::PenWidth / 2.0 + 1;
 
-// The same for the distance from the start cell's centre: the disc, outlined by the pen.
+// The same for the distance from the start cell's centre: the disc, outlined by the pen. Its
+// radius is written down here as the documented "a quarter of the cell" (rounded down to whole
+// pixels), not read from the look under test, so that a wrong radius there shows.
+constexpr double StartDiscRadius(int cellSize) {
+    return cellSize / 4;
+}
 constexpr double SurelyOnDisc(int cellSize) {
-    return RouteLook::DiscRadius(cellSize) - 1.0;
+    return StartDiscRadius(cellSize) - 1.0;
 }
 constexpr double AtMostFromStart(int cellSize) {
-    return RouteLook::DiscRadius(cellSize) + RouteLook::PenWidth / 2.0 + 1;
+    return StartDiscRadius(cellSize) + RouteLook::PenWidth / 2.0 + 1;
 }
 
 } // namespace RouteLookCheck
