@@ -12,6 +12,7 @@ function start() {
     document.getElementById("lesson").hidden = false;
     fillTexts();
     connectControls();
+    connectEditing();
     const first = readAddress();
     showSummary();
     document.getElementById("answer").open = false;
@@ -42,6 +43,11 @@ window.quendrillLesson = {
         };
     },
     setOrdering,
+    // A change to the maze, the search run again on it (README); the maze file of the maze
+    // shown; the teacher's maze back.
+    edit,
+    mazeFile: mazeText,
+    reset,
     setPredict,
     question: () => (pending ? { kind: pending.kind, choices: pending.choices.slice() }
                              : null),

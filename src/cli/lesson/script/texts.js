@@ -55,6 +55,7 @@ const T = {
     ...wordsOfThePanel(),
     ...wordsOfPredicting(),
     ...wordsOfTheSummary(),
+    ...wordsOfEditing(),
 };
 
 function wordsOfTheSearch() {
@@ -231,6 +232,57 @@ function wordsOfTheSummary() {
             pending: "direction still to look at", cut: "cut out",
             join: "new join", shortest: "a shortest route", final: "route found",
             outside: "outside the part the search may enter",
+        },
+    };
+}
+
+function wordsOfEditing() {
+    return {
+        editSwitch: "Change the maze",
+        editToolsLegend: "A press on a cell",
+        editTools: {
+            wall: "turns it into a wall or frees it (W)",
+            start: "puts the start there (S)",
+            destination: "puts the destination there (D)",
+        },
+        editLoops: "Loop elimination",
+        editReset: "Back to the teacher\u2019s maze",
+        editSave: "Save the maze",
+        editOff: {
+            loading: "The search is being made ready; the maze can be changed in a moment.",
+            noWasm: "Changing the maze is off: this browser runs no WebAssembly, which the " +
+                "page needs to run the program\u2019s search again. The recorded search still " +
+                "replays.",
+            refused: "Changing the maze is off: this browser refused to run the page\u2019s " +
+                "search (WebAssembly). The recorded search still replays.",
+            tooLarge: "Changing the maze is off: it is larger than the part of the picture " +
+                "the search may enter.",
+        },
+        editErrors: {
+            wall: "a wall", free: "a free cell", start: "the start",
+            destination: "the destination",
+            cell: (what, text) => "Not a cell of this maze for " + what + ": \u201c" + text +
+                "\u201d (COLUMN,ROW, from 0).",
+            notFree: (what, cell) => "The cell " + cell + " is not free, so it cannot be " +
+                what + ".",
+            ordering: (name) => "There is no ordering \u201c" + name + "\u201d.",
+        },
+        editSay: {
+            howTo: "Choose a cell with the arrow keys or the mouse; Space changes it. W, S " +
+                "and D choose what a press does; Escape ends changing.",
+            cursor: (cell, place, isStart, isDestination) => cell + ": " + place +
+                (isStart ? ", the start" : "") + (isDestination ? ", the destination" : ""),
+            changed: (tool, wasWall, cell) => tool === "start" ? "The start is now " + cell + "."
+                : tool === "destination" ? "The destination is now " + cell + "."
+                : (wasWall ? "Freed " : "Wall at ") + cell + ".",
+            endsStayFree: "The start and the destination stay free: move them first.",
+            loops: (on) => "Loop elimination " + (on ? "on." : "off."),
+            outcome: (found, length) => found
+                ? "The search runs again and finds a route of " + length +
+                    (length === 1 ? " move." : " moves.")
+                : "The search runs again and finds no route.",
+            reset: "The teacher\u2019s maze is back.",
+            saved: "The maze file is saved: the program opens it with File \u203a Open.",
         },
     };
 }
