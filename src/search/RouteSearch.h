@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "search/Ordering.h"
 #include "search/SearchObserver.h"
 #include "state/CellValue.h"
 #include "state/Grid.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,11 @@ public:
     template <class Observer>
     void SearchFrom(std::int32_t column, std::int32_t row, Observer& observer);
     template <class Observer> void EliminateLoops(Observer& observer);
+    // The ordering the search tries the directions in: ChosenOrdering when there is one, else
+    // the one the window's UseApriori stands for.
+    const Ordering& SearchOrdering() const {
+        return ChosenOrdering ? *ChosenOrdering : WindowOrdering(UseApriori);
+    }
 
 protected:
     // The route reached the last entry of its arrays; `message` says so. The window shows it and
@@ -45,10 +52,6 @@ protected:
     virtual void RouteArraysFull(const std::string& /*message*/) {}
 
 private:
-    // order[0..3]: the directions nearest the destination first; distance[d]: direction d's
-    // squared distance from its neighbour to the destination.
-    void OrderByDistance(std::int32_t column, std::int32_t row, int order[4],
-                         double distance[4]) const;
     // Makes (column, row) the next route entry and marks it entered.
     template <class Observer>
     void AppendRouteEntry(std::int32_t column, std::int32_t row, Observer& observer);
@@ -73,6 +76,8 @@ public:
     std::vector<std::int32_t> DirX;
     std::vector<std::int32_t> DirY;
     bool UseApriori = false;
+    // An ordering chosen by name (search/Ordering.h), over UseApriori's; the window never sets it.
+    std::optional<Ordering> ChosenOrdering;
     bool UseLoopElimination = false;
     bool RouteFound = false;
 
@@ -111,32 +116,6 @@ template <class Observer> std::string RouteSearch::SearchRoute(Observer& observe
     return outcome;
 }
 
-// Forced inline: inlined late, it leaves SearchFrom's loop laid out a tenth slower (bench_search).
-[[gnu::always_inline]] inline void RouteSearch::OrderByDistance(std::int32_t column,
-                                                                std::int32_t row, int order[4],
-                                                                double distance[4]) const {
-    // Squared distances put the moves in the same order as the distances, ties included,
-    // without a square root. In double, since a destination far outside the window would
-    // overflow a 32-bit square; every grid coordinate's square is exact there.
-    for (int i = 0; i < 4; ++i) {
-        const double dx = double(column) + DirX[i] - TargetColumn;
-        const double dy = double(row) + DirY[i] - TargetRow;
-        distance[i] = dx * dx + dy * dy;
-    }
-    // The scan takes the last of equal distances, so ties go to the higher direction index.
-    bool chosen[4] = {false, false, false, false};
-    for (int m = 0; m < 4; ++m) {
-        double minimum = std::numeric_limits<double>::max();
-        for (int i = 0; i < 4; ++i) {
-            if (!chosen[i] && distance[i] <= minimum) {
-                minimum = distance[i];
-                order[m] = i;
-            }
-        }
-        chosen[order[m]] = true;
-    }
-}
-
 template <class Observer>
 inline void RouteSearch::AppendRouteEntry(std::int32_t column, std::int32_t row,
                                           Observer& observer) {
@@ -160,13 +139,12 @@ inline void RouteSearch::SearchFrom(std::int32_t column, std::int32_t row, Obser
         return;
     }
 
-    // Move order: the direction table itself, or nearest to the destination first.
-    int order[4] = {0, 1, 2, 3};
+    // Move order: as the ordering's row says (search/Ordering.h).
+    int order[4];
     double distance[4];
-    if (UseApriori) {
-        OrderByDistance(column, row, order, distance);
-    }
-    observer.Entered(RouteIndex, column, row, order, UseApriori ? distance : nullptr);
+    const bool byDistance =
+        OrderDirections(SearchOrdering(), column, row, TargetColumn, TargetRow, order, distance);
+    observer.Entered(RouteIndex, column, row, order, byDistance ? distance : nullptr);
 
     for (int m = 0; m < 4 && !RouteFound; ++m) {
         const std::int32_t nextColumn = column + DirX[order[m]];
@@ -244,7 +222,7 @@ private:
 // none), walking back from the route's end and entering entry j + 2 in the table before entry j
 // reads it. Returns whether any entry has one. Leaves the table to be cleared.
 // The table comes by value, so that its bounds stay in registers while its cells are written;
-// forced inline, as SearchFrom's OrderByDistance.
+// forced inline, as SearchFrom's OrderDirections.
 [[gnu::always_inline]] inline bool
 FindNearestLaterNeighbours(const std::int32_t* x, const std::int32_t* y, std::int32_t length,
                            std::int32_t* nearest, const EntryTable table) {

@@ -108,6 +108,25 @@ class EditTest(unittest.TestCase):
         self.assert_replays(tools, MAZE, START, DESTINATION, loops=True)
         self.assertEqual(tools.evaluate("window.policyViolations"), [])
 
+    def test_challenges_read_the_searchs_figures(self):
+        tools = self.open()
+        tools.open(self.page.as_uri() + "#challenge=2")
+        tools.wait_until("document.body.dataset.search === 'ready'")
+        self.assertTrue(tools.evaluate("document.getElementById('challenges').open"))
+        tools.evaluate("window.quendrillLesson.setOrdering('nearest')")
+        solved = json.loads(cli(CLI, "solve", MAZE, "--from", START, "--to", DESTINATION,
+                                "--format", "json", expect=(0, 1)))
+        before = solved["lengthBeforeLoopElimination"]
+        after = solved["lengthAfterLoopElimination"]
+        states = tools.evaluate("window.quendrillLesson.challenges()")
+        # On the teacher's maze: loop elimination cuts enough (met), nothing is changed (not).
+        self.assertEqual(states[1]["met"], before - after >= 4)
+        self.assertIn("from %d to %d moves" % (before, after), states[1]["why"])
+        self.assertFalse(states[0]["met"])
+        self.assertIn("with 0 cells changed", states[0]["why"])
+        self.assertIn("Challenge 2 is met",
+                      tools.evaluate("document.getElementById('challenge-status').textContent"))
+
     def test_a_wall_by_keyboard(self):
         tools = self.open()
         tools.wait_until("document.body.dataset.search === 'ready'")

@@ -51,13 +51,17 @@ const cases = [
     { name: "a room of loops", file: mazeText(["0,0,0,0,0,0,", "0,0,0,0,0,0,", "0,0,1,1,0,0,",
                                                "0,0,0,0,0,0,", "0,0,0,0,0,0,"]),
       from: "2,1", to: "3,4" },
+    { name: "lesson maze, orderings a teacher writes", file: fs.readFileSync(
+        path.join(sourceDir, "tests/data/lesson/lesson_maze.txt"), "utf8"),
+      from: "1,1", to: "13,9",
+      options: ["--compare", "down,right,up,left", "--compare", "right,down,left,up"] },
 ];
 
-function lessonPage(maze, from, to, loops) {
+function lessonPage(maze, from, to, loops, options) {
     const file = path.join(work, "maze.txt");
     const html = path.join(work, "page.html");
     fs.writeFileSync(file, maze);
-    const args = ["lesson", file, "--from", from, "--to", to, "-o", html];
+    const args = ["lesson", file, "--from", from, "--to", to, "-o", html, ...options];
     if (!loops) {
         args.push("--no-loop-elimination");
     }
@@ -86,11 +90,11 @@ async function main() {
     let compared = 0;
     for (const c of cases) {
         for (const loops of [true, false]) {
-            const { data, module } = lessonPage(c.file, c.from, c.to, loops);
+            const { data, module } = lessonPage(c.file, c.from, c.to, loops, c.options || []);
             exports = exports || await loadModule(module);
             const maze = { columns: data.columns, rows: data.rows, cells: data.cells.rows };
             const window = [data.picture.searchColumns, data.picture.searchRows];
-            for (const ordering of ["nearest", "fixed"]) {
+            for (const { name: ordering } of data.orderings) {
                 const what = c.name + ", " + ordering + ", loops " + (loops ? "cut" : "kept");
                 const run = page.searchMaze(exports, maze, window, data.from, data.to, ordering,
                                             loops);
@@ -115,6 +119,8 @@ async function main() {
     assert.equal(page.searchMaze(exports, wide, [21, 14], [0, 0], [1, 1], "fixed", true), null);
     const huge = { columns: 40, rows: 40, cells: Array(40).fill(".".repeat(40)) };
     assert.equal(page.searchMaze(exports, huge, [40, 40], [0, 0], [1, 1], "fixed", true), null);
+    assert.throws(() => page.searchMaze(exports, field, [21, 14], [0, 0], [1, 1], "sideways",
+                                        true), RangeError);
     console.log("module and native search agree on " + compared + " searches");
 }
 

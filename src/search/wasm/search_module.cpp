@@ -19,7 +19,9 @@
 #include "search/RouteSearch.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -85,6 +87,10 @@ RouteSearch& State() {
     return state;
 }
 
+// Room for an ordering's name: "nearest", "fixed" or four directions ("down,right,up,left").
+constexpr std::int32_t TextRoom = 64;
+char text[TextRoom];
+
 std::vector<std::int32_t>& Words() {
     static std::vector<std::int32_t> words;
     return words;
@@ -94,14 +100,20 @@ std::vector<std::int32_t>& Words() {
 
 extern "C" {
 
-// The direction table's moves, as the window sets it.
+// The direction table's moves (search/Ordering.h).
 [[clang::export_name("quendrill_direction_x")]] std::int32_t DirectionX(std::int32_t direction) {
-    static constexpr std::int32_t dx[4] = {-1, 0, 1, 0};
-    return dx[direction & 3];
+    return Directions[direction & 3].dx;
 }
 [[clang::export_name("quendrill_direction_y")]] std::int32_t DirectionY(std::int32_t direction) {
-    static constexpr std::int32_t dy[4] = {0, -1, 0, 1};
-    return dy[direction & 3];
+    return Directions[direction & 3].dy;
+}
+
+// Where the page writes an ordering's name (ASCII) before a search, and how much room it has.
+[[clang::export_name("quendrill_text")]] char* TextAt() {
+    return text;
+}
+[[clang::export_name("quendrill_text_room")]] std::int32_t TextRoomLeft() {
+    return TextRoom;
 }
 
 // The most cells a search window may have here.
@@ -128,8 +140,12 @@ extern "C" {
     state.MazeRows = rows;
     state.Maze = Grid(columns, rows);
     state.SearchGrid = Grid(columns, rows);
-    state.DirX = {DirectionX(0), DirectionX(1), DirectionX(2), DirectionX(3)};
-    state.DirY = {DirectionY(0), DirectionY(1), DirectionY(2), DirectionY(3)};
+    state.DirX.clear();
+    state.DirY.clear();
+    for (const DirectionRow& direction : Directions) {
+        state.DirX.push_back(direction.dx);
+        state.DirY.push_back(direction.dy);
+    }
     for (auto* array : {&state.RouteX, &state.RouteY, &state.ScratchX, &state.ScratchY}) {
         array->assign(RouteSearch::RouteCapacity, 0);
     }
@@ -138,20 +154,28 @@ extern "C" {
     return state.Maze.Row(0);
 }
 
-// Runs the search on the maze last made and filled, and returns how many words it wrote; they
-// lie at quendrill_words(). -1 when there is no maze.
+// Runs the search on the maze last made and filled, with the ordering whose name is the first
+// `orderingLength` characters at quendrill_text(), and returns how many words it wrote; they lie
+// at quendrill_words(). -1 when there is no maze, -2 when there is no such ordering.
 [[clang::export_name("quendrill_search")]] std::int32_t
 Search(std::int32_t startColumn, std::int32_t startRow, std::int32_t targetColumn,
-       std::int32_t targetRow, std::int32_t nearestFirst, std::int32_t loopElimination) {
+       std::int32_t targetRow, std::int32_t orderingLength, std::int32_t loopElimination) {
     RouteSearch& state = State();
     if (state.Maze.Columns() == 0) {
         return -1;
     }
+    const std::optional<Ordering> ordering =
+        orderingLength >= 0 && orderingLength <= TextRoom
+            ? FindOrdering(std::string_view(text, std::size_t(orderingLength)))
+            : std::nullopt;
+    if (!ordering) {
+        return -2;
+    }
+    state.ChosenOrdering = ordering;
     state.StartColumn = startColumn;
     state.StartRow = startRow;
     state.TargetColumn = targetColumn;
     state.TargetRow = targetRow;
-    state.UseApriori = nearestFirst != 0;
     state.UseLoopElimination = loopElimination != 0;
     std::vector<std::int32_t>& words = Words();
     words.clear();

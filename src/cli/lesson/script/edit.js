@@ -72,7 +72,7 @@ const rabbitShift = rabbitOffset();
 function searchAgain() {
     const maze = { columns: data.columns, rows: data.rows, cells: data.cells.rows };
     const runs = {};
-    for (const name of Object.keys(replays)) {
+    for (const { name } of orderings) {
         const run = searchMaze(searchModule.exports, maze, [searchColumns, searchRows],
                                data.from, data.to, name, data.loopElimination);
         if (!run) {
@@ -84,9 +84,7 @@ function searchAgain() {
         runs[name] = run;
     }
     Object.assign(data.runs, runs);
-    for (const name of Object.keys(runs)) {
-        replays[name] = indexReplay(runs[name]);
-    }
+    indexReplays(data.runs);
     data.shortestRoute = editing.changed ? null : teacher.shortestRoute;
     document.getElementById("show-shortest").disabled = !data.shortestRoute;
     forgetPictures();
@@ -94,6 +92,7 @@ function searchAgain() {
     showSummary();
     show(1);
     prepareLast();
+    showChallenges();
     return true;
 }
 
@@ -159,9 +158,7 @@ function reset() {
     data.loopElimination = teacher.loopElimination;
     editing.changed = false;
     Object.assign(data.runs, teacher.runs);
-    for (const name of Object.keys(teacher.runs)) {
-        replays[name] = indexReplay(teacher.runs[name]);
-    }
+    indexReplays(data.runs);
     data.shortestRoute = teacher.shortestRoute;
     document.getElementById("show-shortest").disabled = false;
     forgetPictures();
@@ -170,6 +167,7 @@ function reset() {
     show(1);
     prepareLast();
     showEditState();
+    showChallenges();
     rememberStep();
 }
 
@@ -291,14 +289,15 @@ function setEditing(on) {
         return;
     }
     editing.on = on;
+    showEditState();
     if (on) {
         editing.cursor = data.from.slice();
         say(T.editSay.howTo);
         picture.focus();
+        redraw();
     } else {
         say("");
     }
-    showEditState();
 }
 
 function editKey(event) {
@@ -374,13 +373,14 @@ function saveMaze() {
 
 const addressMarks = { ".": "0", "#": "1", "+": "2" };
 function editedAddress() {
+    const challenge = challengeShown ? ["challenge=" + challengeShown] : [];
     if (!editing.changed) {
-        return [];
+        return challenge;
     }
     const marks = data.cells.rows.map((row) => Array.from(row, (m) => addressMarks[m]).join(""));
     return ["maze=" + data.columns + "x" + data.rows + ":" + marks.join(""),
             "from=" + key(data.from), "to=" + key(data.to),
-            "loops=" + (data.loopElimination ? 1 : 0)];
+            "loops=" + (data.loopElimination ? 1 : 0)].concat(challenge);
 }
 
 // The maze an address holds, applied; false when there is none or it does not fit this lesson.

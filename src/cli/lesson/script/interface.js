@@ -13,6 +13,7 @@ function start() {
     fillTexts();
     connectControls();
     connectEditing();
+    connectChallenges();
     const first = readAddress();
     showSummary();
     document.getElementById("answer").open = false;
@@ -48,6 +49,9 @@ window.quendrillLesson = {
     edit,
     mazeFile: mazeText,
     reset,
+    // Every challenge with whether the maze shown meets it, and why; taking one by number.
+    challenges: challengeStates,
+    takeChallenge,
     setPredict,
     question: () => (pending ? { kind: pending.kind, choices: pending.choices.slice() }
                              : null),

@@ -69,9 +69,10 @@ function decodeWords(exports, words) {
 }
 
 // One search on `maze` ({columns, rows, cells: one string a row, a mark a cell}) inside a search
-// window of `window` ([columns, rows]): its events in the short form, or null when the module
-// cannot take the maze (larger than the window, or than the search can go deep).
-function moduleEvents(exports, maze, window, from, to, nearest, loopElimination) {
+// window of `window` ([columns, rows]) with the ordering named `ordering`: its events in the
+// short form, or null when the module cannot take the maze (larger than the window, or than the
+// search can go deep). An ordering the module does not know is an error.
+function moduleEvents(exports, maze, window, from, to, ordering, loopElimination) {
     const at = exports.quendrill_maze(maze.columns, maze.rows, window[0], window[1]);
     if (!at) {
         return null;
@@ -82,23 +83,33 @@ function moduleEvents(exports, maze, window, from, to, nearest, loopElimination)
             cells[r * maze.columns + c] = cellValues[row[c]];
         }
     });
-    const count = exports.quendrill_search(from[0], from[1], to[0], to[1], nearest ? 1 : 0,
+    const name = new Uint8Array(exports.memory.buffer, exports.quendrill_text(),
+                                exports.quendrill_text_room());
+    const length = Math.min(ordering.length, name.length);
+    for (let k = 0; k < length; k++) {
+        name[k] = ordering.charCodeAt(k) & 0x7f;
+    }
+    const count = exports.quendrill_search(from[0], from[1], to[0], to[1],
+                                           ordering.length > name.length ? -1 : length,
                                            loopElimination ? 1 : 0);
+    if (count < 0) {
+        throw new RangeError("the search knows no ordering " + JSON.stringify(ordering));
+    }
     return decodeWords(exports, new Int32Array(exports.memory.buffer,
                                                exports.quendrill_words(), count));
 }
 
-// The search with one ordering ("nearest" or "fixed"), as `lesson` records it: {events,
+// The search with one ordering (its name: "nearest", "fixed", "down,right,up,left"), as
+// `lesson` records it: {events,
 // summary} with the summary's figures read from the events (the lengths with and without loop
 // elimination, as solve reports them, from a second search with the other setting); null when
 // the module refuses the maze.
 function searchMaze(exports, maze, window, from, to, ordering, loopElimination) {
-    const nearest = ordering === "nearest";
-    const events = moduleEvents(exports, maze, window, from, to, nearest, loopElimination);
+    const events = moduleEvents(exports, maze, window, from, to, ordering, loopElimination);
     if (!events) {
         return null;
     }
-    const other = moduleEvents(exports, maze, window, from, to, nearest, !loopElimination);
+    const other = moduleEvents(exports, maze, window, from, to, ordering, !loopElimination);
     const reachedIndex = (list) => {
         const reached = list.find((e) => e[0] === "r");
         return reached ? reached[1] : null;
