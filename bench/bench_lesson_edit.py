@@ -30,7 +30,7 @@ MEASURE = """((cell, runs) => {
     const redraws = [];
     for (let k = 0; k < runs; k++) {
         let t = performance.now();
-        lesson.edit(k % 2 ? {free: [cell]} : {walls: [cell]});
+        lesson.edit(k %% 2 ? {free: [cell]} : {walls: [cell]});
         ctx.getImageData(0, 0, 1, 1);
         edits.push(performance.now() - t);
         redraws.push(lesson.measureStep(1, 1));

@@ -100,16 +100,14 @@ function moduleEvents(exports, maze, window, from, to, ordering, loopElimination
 }
 
 // The search with one ordering (its name: "nearest", "fixed", "down,right,up,left"), as
-// `lesson` records it: {events,
-// summary} with the summary's figures read from the events (the lengths with and without loop
-// elimination, as solve reports them, from a second search with the other setting); null when
-// the module refuses the maze.
+// `lesson` records it: {events, summary} with the summary's figures read from the events (the
+// lengths with and without loop elimination, as solve reports them; without it, the length after
+// it from a second search with it); null when the module refuses the maze.
 function searchMaze(exports, maze, window, from, to, ordering, loopElimination) {
     const events = moduleEvents(exports, maze, window, from, to, ordering, loopElimination);
     if (!events) {
         return null;
     }
-    const other = moduleEvents(exports, maze, window, from, to, ordering, !loopElimination);
     const reachedIndex = (list) => {
         const reached = list.find((e) => e[0] === "r");
         return reached ? reached[1] : null;
@@ -135,6 +133,9 @@ function searchMaze(exports, maze, window, from, to, ordering, loopElimination) 
     const found = reachedIndex(events) !== null;
     const entered = events.filter((e) => e[0] === "e" && maze.cells[e[3]][e[2]] === ".").length;
     const lengthBefore = found ? reachedIndex(events) : null;
+    // Without loop elimination, its length comes from a second search with it.
+    const eliminated = !found || loopElimination ? events
+        : moduleEvents(exports, maze, window, from, to, ordering, true);
     return {
         events,
         summary: {
@@ -146,7 +147,7 @@ function searchMaze(exports, maze, window, from, to, ordering, loopElimination) 
             // cell entered was.
             deadEnds: found ? entered - (lengthBefore + 1) : entered,
             lengthBefore,
-            lengthAfter: found ? lastLength(loopElimination ? events : other) : null,
+            lengthAfter: found ? lastLength(eliminated) : null,
         },
     };
 }
