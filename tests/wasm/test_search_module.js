@@ -73,7 +73,7 @@ function lessonPage(maze, from, to, loops, options) {
     const text = fs.readFileSync(html, "utf8");
     const data = JSON.parse(/<script id="lesson-data" type="application\/json">(.*?)<\/script>/s
         .exec(text)[1]);
-    const module = /<script id="search-module" type="application\/wasm;base64">(.*?)<\/script>/s
+    const module = /<script id="search-module" type="text\/plain">(.*?)<\/script>/s
         .exec(text)[1];
     return { data, module };
 }
