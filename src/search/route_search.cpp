@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "search/RouteSearch.h"
+#include "search/RouteSearchSteps.h"
 #include "search/SearchRecorder.h"
 #include "state/MainWindowState.h"
 

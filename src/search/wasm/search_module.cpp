@@ -16,7 +16,7 @@
 //   passEnd  6 pass length  count  (column row) x count
 // A direction is an index into the direction table, which quendrill_direction_x/_y give.
 
-#include "search/RouteSearch.h"
+#include "search/RouteSearchSteps.h"
 
 #include <cstdint>
 #include <optional>
