@@ -91,7 +91,8 @@ function searchAgain() {
     answered.clear();
     showSummary();
     show(1);
-    prepareLast();
+    // The last step's picture is made when the page is idle, so the change shows at once.
+    setTimeout(prepareLast, 0);
     showChallenges();
     return true;
 }
@@ -252,7 +253,6 @@ function showEditState() {
         document.getElementById("edit-tool-" + tool).checked = editing.tool === tool;
     }
     document.getElementById("edit-reset").disabled = !editing.changed;
-    redraw();
 }
 
 // What a press on a cell does with the tool chosen; the search's outcome is said after it.
@@ -294,10 +294,10 @@ function setEditing(on) {
         editing.cursor = data.from.slice();
         say(T.editSay.howTo);
         picture.focus();
-        redraw();
     } else {
         say("");
     }
+    redraw();
 }
 
 function editKey(event) {
