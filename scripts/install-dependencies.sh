@@ -21,6 +21,9 @@ packages=(
     chromium poppler-utils python3
     acl
 )
+# The lesson page's search module: Debian's clang-14 and its WebAssembly C and C++ runtimes.
+packages+=(clang-14 lld-14 wasi-libc libclang-rt-14-dev-wasm32 libc++-14-dev-wasm32
+    libc++abi-14-dev-wasm32)
 # The browser tests load axe-core and the Nu HTML checker from npm; the checker runs on Java.
 packages+=(default-jre-headless)
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

@@ -254,7 +254,7 @@ private slots:
         QFETCH(QStringList, orderings);
         QTemporaryDir dir;
         const Page page = MakePage(dir, Route + options);
-        QCOMPARE(page.scriptEnds, 2);
+        QCOMPARE(page.scriptEnds, 3); // the data, the search module, the script
         QCOMPARE(page.data.value(QStringLiteral("ordering")).toString(), opensWith);
         QStringList listed;
         for (const QJsonValue& ordering : page.data.value(QStringLiteral("orderings")).toArray()) {
@@ -391,11 +391,13 @@ private slots:
         // The data element is not run, so only the script after it needs allowing.
         const QStringList scripts = HashesOf(page.html, QStringLiteral("script"));
         QCOMPARE(scripts.size(), 1);
-        QCOMPARE(policy.value(QStringLiteral("script-src")), scripts);
+        // The search module may be compiled, and no other code made from text.
+        QCOMPARE(policy.value(QStringLiteral("script-src")),
+                 scripts + QStringList{"'wasm-unsafe-eval'"});
         const QStringList styles = HashesOf(page.html, QStringLiteral("style"));
         QVERIFY(!styles.isEmpty());
         QCOMPARE(policy.value(QStringLiteral("style-src")), styles);
-        QVERIFY(!page.html.contains("unsafe-"));
+        QCOMPARE(page.html.count("unsafe-"), 1);
         QVERIFY(!page.html.contains(" style=\""));
     }
 
@@ -564,7 +566,7 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.outBytes.contains("The path to the destination does not exist."));
         const Page page = ReadPage(out);
-        QCOMPARE(page.scriptEnds, 2);
+        QCOMPARE(page.scriptEnds, 3); // the data, the search module, the script
         QVERIFY(!page.rawData.isEmpty());
         QVERIFY2(!page.rawData.contains('<'), page.rawData.left(200).constData());
         QCOMPARE(page.data.value(QStringLiteral("file")).toString(),

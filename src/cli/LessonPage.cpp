@@ -28,8 +28,9 @@ QByteArray PageFile(const char* name) {
 // stepping forward. A student may be asked to predict each decision first; an answer never
 // changes the replay, and nothing is stored or sent anywhere. The parts share one closure, so
 // no name leaks into the page.
-constexpr const char* ScriptParts[] = {"texts",   "replay",  "words",    "panel",
-                                       "drawing", "predict", "controls", "interface"};
+constexpr const char* ScriptParts[] = {"texts", "search",     "replay",   "words",
+                                       "panel", "drawing",    "predict",  "controls",
+                                       "edit",  "challenges", "interface"};
 
 QByteArray PageScript() {
     QByteArray script = "\n\"use strict\";\n(function () {\n";
@@ -113,5 +114,6 @@ QByteArray LessonPage(const LessonParts& parts) {
                                              {"TARGET_PNG", parts.targetPng.toBase64()},
                                              {"RABBIT_PNG", parts.rabbitPng.toBase64()},
                                              {"DATA", data},
+                                             {"SEARCH_MODULE", PageFile("search.wasm").toBase64()},
                                          });
 }

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include <QString>
-#include <QtGlobal>
+#include <cstdint>
+#include <string>
 
 // What the route search and loop elimination report as they work, for whoever shows them step by
 // step. This observer does nothing: its empty inline members compile away, so the window's
@@ -15,19 +15,22 @@ struct SearchObserver {
     // directions (indices of DirX/DirY) in the order they will be tried there, `distances` each
     // direction's squared distance from its neighbour to the destination when distance ordering
     // is on (nullptr otherwise). At the destination nothing is tried: `order` is nullptr.
-    void Entered(qint32, qint32, qint32, const int* /*order*/, const double* /*distances*/) {}
+    void Entered(std::int32_t, std::int32_t, std::int32_t, const int* /*order*/,
+                 const double* /*distances*/) {}
     // (column, row), entry `index`, is the destination.
-    void Reached(qint32 /*index*/, qint32 /*column*/, qint32 /*row*/) {}
+    void Reached(std::int32_t /*index*/, std::int32_t /*column*/, std::int32_t /*row*/) {}
     // Every direction of (column, row), entry `index`, was tried without reaching the
     // destination; the entry is popped.
-    void BackedOut(qint32 /*index*/, qint32 /*column*/, qint32 /*row*/) {}
+    void BackedOut(std::int32_t /*index*/, std::int32_t /*column*/, std::int32_t /*row*/) {}
     // A message the search shows.
-    void Message(const QString& /*text*/) {}
+    void Message(const std::string& /*text*/) {}
     // Loop elimination starts pass `pass` (from 1) on a route of `length`.
-    void PassStarted(int /*pass*/, qint32 /*length*/) {}
+    void PassStarted(int /*pass*/, std::int32_t /*length*/) {}
     // In pass `pass`, entry `from` is joined to entry `to`, its nearest later neighbour; entries
     // from + 1 .. to - 1 are dropped. x[from..to] and y[from..to] are those entries.
-    void Cut(int, qint32 /*from*/, qint32 /*to*/, const qint32* /*x*/, const qint32* /*y*/) {}
+    void Cut(int, std::int32_t /*from*/, std::int32_t /*to*/, const std::int32_t* /*x*/,
+             const std::int32_t* /*y*/) {}
     // Pass `pass` is done; x[0..length] and y[0..length] are the route it leaves.
-    void PassEnded(int, qint32 /*length*/, const qint32* /*x*/, const qint32* /*y*/) {}
+    void PassEnded(int, std::int32_t /*length*/, const std::int32_t* /*x*/,
+                   const std::int32_t* /*y*/) {}
 };

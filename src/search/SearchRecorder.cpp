@@ -41,10 +41,10 @@ void SearchRecorder::BackedOut(qint32 index, qint32 column, qint32 row) {
     events.push_back(CellEvent(SearchEvent::Kind::BackOut, index, column, row));
 }
 
-void SearchRecorder::Message(const QString& text) {
+void SearchRecorder::Message(const std::string& text) {
     SearchEvent event;
     event.kind = SearchEvent::Kind::Message;
-    event.text = text;
+    event.text = QString::fromStdString(text);
     events.push_back(event);
 }
 

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class MainWindowState;
@@ -49,7 +50,7 @@ public:
                  const double* distances);
     void Reached(qint32 index, qint32 column, qint32 row);
     void BackedOut(qint32 index, qint32 column, qint32 row);
-    void Message(const QString& text);
+    void Message(const std::string& text);
     void PassStarted(int pass, qint32 length);
     void Cut(int pass, qint32 from, qint32 to, const qint32* x, const qint32* y);
     void PassEnded(int pass, qint32 length, const qint32* x, const qint32* y);

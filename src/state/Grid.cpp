@@ -10,16 +10,31 @@
 #include <stdexcept>
 #include <string>
 
-void Grid::CheckSize(qint64 columns, qint64 rows) {
+namespace {
+
+// A size the grid refuses. Debian's WebAssembly C++ runtime has no exceptions: the search module
+// built with it checks sizes before it asks for a grid, and a refused size there stops it.
+template <class Error> [[noreturn]] void Refuse(const std::string& why) {
+#if defined(__cpp_exceptions)
+    throw Error(why);
+#else
+    static_cast<void>(why);
+    __builtin_trap();
+#endif
+}
+
+} // namespace
+
+void Grid::CheckSize(std::int64_t columns, std::int64_t rows) {
     if (columns < 0 || rows < 0) {
-        throw std::invalid_argument("The maze size " + std::to_string(columns) + " x " +
-                                    std::to_string(rows) + " is negative.");
+        Refuse<std::invalid_argument>("The maze size " + std::to_string(columns) + " x " +
+                                      std::to_string(rows) + " is negative.");
     }
     // Both factors are below 2^31, so the product fits in 64 bits.
     if (columns * rows > MaxCells) {
-        throw std::length_error("The maze size " + std::to_string(columns) + " x " +
-                                std::to_string(rows) + " exceeds the limit of " +
-                                std::to_string(MaxCells) + " cells.");
+        Refuse<std::length_error>("The maze size " + std::to_string(columns) + " x " +
+                                  std::to_string(rows) + " exceeds the limit of " +
+                                  std::to_string(MaxCells) + " cells.");
     }
 }
 
@@ -28,7 +43,7 @@ void Grid::Resize(int columns, int rows) {
     if (columns == columns_ && rows == rows_) {
         return;
     }
-    std::vector<qint32, LargeBlockAllocator<qint32>> resized(
+    std::vector<std::int32_t, LargeBlockAllocator<std::int32_t>> resized(
         std::size_t(columns) * std::size_t(rows), Cell::Free);
     const int keptColumns = std::min(columns, columns_);
     const int keptRows = std::min(rows, rows_);

@@ -6,7 +6,7 @@
 
 #include "state/LargeBlockAllocator.h"
 
-#include <QtGlobal>
+#include <cstdint>
 
 #include <cstddef>
 #include <vector>
@@ -27,7 +27,7 @@ public:
     };
 
     // The largest grid a maze may have; beyond it a grid is refused before any memory is taken.
-    static constexpr qint64 MaxCells = 16'777'216;
+    static constexpr std::int64_t MaxCells = 16'777'216;
 
     Grid() = default;
     Grid(int columns, int rows) { Resize(columns, rows); }
@@ -38,14 +38,16 @@ public:
         return column >= 0 && row >= 0 && column < columns_ && row < rows_;
     }
 
-    ColumnView<qint32> operator[](int column) { return {cells_.data() + column, columns_}; }
-    ColumnView<const qint32> operator[](int column) const {
+    ColumnView<std::int32_t> operator[](int column) { return {cells_.data() + column, columns_}; }
+    ColumnView<const std::int32_t> operator[](int column) const {
         return {cells_.data() + column, columns_};
     }
 
     // Row r as a contiguous run of Columns() cells.
-    qint32* Row(int row) { return cells_.data() + std::ptrdiff_t(row) * columns_; }
-    const qint32* Row(int row) const { return cells_.data() + std::ptrdiff_t(row) * columns_; }
+    std::int32_t* Row(int row) { return cells_.data() + std::ptrdiff_t(row) * columns_; }
+    const std::int32_t* Row(int row) const {
+        return cells_.data() + std::ptrdiff_t(row) * columns_;
+    }
 
     // Cells inside both the old and the new size keep their values; new cells are free.
     // Throws std::invalid_argument for a negative size and std::length_error beyond MaxCells.
@@ -58,12 +60,12 @@ public:
     void CopyFrom(const Grid& other);
 
     // Checks a size against the limits without allocating anything.
-    static void CheckSize(qint64 columns, qint64 rows);
+    static void CheckSize(std::int64_t columns, std::int64_t rows);
 
     friend bool operator==(const Grid&, const Grid&) = default;
 
 private:
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<qint32, LargeBlockAllocator<qint32>> cells_;
+    std::vector<std::int32_t, LargeBlockAllocator<std::int32_t>> cells_;
 };

@@ -30,7 +30,11 @@ public:
         const std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
         void* block = std::aligned_alloc(HugePage, rounded);
         if (block == nullptr) {
+#if defined(__cpp_exceptions)
             throw std::bad_alloc();
+#else
+            __builtin_trap(); // a build without exceptions (the search module) stops here
+#endif
         }
 #ifdef MADV_HUGEPAGE
         madvise(block, rounded, MADV_HUGEPAGE);

@@ -4,8 +4,7 @@
 
 #pragma once
 
-#include "search/Ordering.h"
-#include "state/Grid.h"
+#include "search/RouteSearch.h"
 #include "state/ImageList.h"
 
 #include <QImage>
@@ -14,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
 // One sprite to draw on the displayed maze picture: frame `frame` of `list` at (x, y).
@@ -34,20 +32,15 @@ enum ClickModeValue : qint32 {
 };
 
 // Every field of the main window, with the operations that need no widget. The window derives
-// from it, so its handlers and these operations read and write the same fields directly. The
-// object starts zeroed; start-up (the window's FormCreate) gives the fields their first values.
-class MainWindowState {
+// from it, so its handlers and these operations read and write the same fields directly; the
+// search's own fields and steps come from RouteSearch. The object starts zeroed; start-up (the
+// window's FormCreate) gives the fields their first values.
+class MainWindowState : public RouteSearch {
 public:
     MainWindowState() = default;
     virtual ~MainWindowState() = default;
     MainWindowState(const MainWindowState&) = delete;
     MainWindowState& operator=(const MainWindowState&) = delete;
-
-    // Capacity of the route arrays.
-    static constexpr int RouteCapacity = 16384;
-    // A cell of the route-position table that holds no entry of the route. Entries 0 and 1 are
-    // never anyone's later neighbour and are not written there, so 0 is free to mean it.
-    static constexpr qint32 NotOnRoute = 0;
 
     // --- Start-up steps that need no widget (state/MainWindowState.cpp), with the values of
     // state/StartUpValues.h ---
@@ -93,17 +86,11 @@ public:
     void FindRoute();
     void SearchFrom(qint32 column, qint32 row);
     void EliminateLoops();
-    // The same, reporting each step to an observer (search/SearchObserver.h). Defined for
-    // SearchObserver, which does nothing (the calls above), and SearchRecorder; EliminateLoops
-    // for SearchRecorder too.
+    // The same, reporting each step to an observer (search/SearchObserver.h). FindRoute is
+    // defined for SearchObserver, which does nothing (the call above), and SearchRecorder.
     template <class Observer> void FindRoute(Observer& observer);
-    template <class Observer> void SearchFrom(qint32 column, qint32 row, Observer& observer);
-    template <class Observer> void EliminateLoops(Observer& observer);
-    // The ordering the search tries the directions in: ChosenOrdering when there is one, else
-    // the one the window's UseApriori stands for.
-    const Ordering& SearchOrdering() const {
-        return ChosenOrdering ? *ChosenOrdering : WindowOrdering(UseApriori);
-    }
+    using RouteSearch::EliminateLoops;
+    using RouteSearch::SearchFrom;
     // Entries 0..last of the route arrays; without `last`, the route: entries 0..RouteLength.
     QList<QPoint> Route(qint32 last) const;
     QList<QPoint> Route() const { return Route(RouteLength); }
@@ -128,11 +115,8 @@ protected:
 
     // Steps and leg end for the leg from route point `from` to point `from` + 1.
     void SetUpLeg(qint32 from);
-
-private:
-    // Steps of SearchFrom (search/route_search.cpp).
-    // Makes (column, row) the next route entry and marks it entered.
-    template <class Observer> void AppendRouteEntry(qint32 column, qint32 row, Observer& observer);
+    // Shows the message and ends the program.
+    void RouteArraysFull(const std::string& message) override;
 
 public:
     // The About text's version and platform: read once, when start-up writes that text.
@@ -149,16 +133,8 @@ public:
     qint32 MapHeight = 0;
     // A cell's side (pixels): read by the drawing, the clicks, the search and the walk.
     qint32 CellSize = 0;
-    // The search window's last column and row (cells), whatever the maze's size: the search.
-    qint32 MaxColumn = 0;
-    qint32 MaxRow = 0;
-
-    // The maze and the search's copy (cells, valued as state/CellValue.h says): drawing, search,
-    // clicks, files.
-    qint32 MazeColumns = 0;
-    qint32 MazeRows = 0;
-    Grid Maze;
-    Grid SearchGrid;
+    // The search window, the maze and the search's copy, the search's ends, options, route and
+    // outcome: RouteSearch's.
 
     // Pictures (pixels): read by DrawMaze, the mode switches, the walk and DrawRoute.
     QImage BlankBitmap;
@@ -171,30 +147,6 @@ public:
     qint32 PathwayTextureIndex = 0;
     qint32 PendingWallTexture = 0;
     qint32 PendingPathwayTexture = 0;
-
-    // The search's ends, moves (cells), options and outcome: read by FindRoute and SearchFrom.
-    qint32 StartColumn = 0;
-    qint32 StartRow = 0;
-    qint32 TargetColumn = 0;
-    qint32 TargetRow = 0;
-    std::vector<qint32> DirX;
-    std::vector<qint32> DirY;
-    bool UseApriori = false;
-    // An ordering chosen by name (search/Ordering.h), over UseApriori's; the window never sets it.
-    std::optional<Ordering> ChosenOrdering;
-    bool UseLoopElimination = false;
-    bool RouteFound = false;
-
-    // The route and its scratch copy (cells), the entry reached: search, walk and DrawRoute.
-    std::vector<qint32> RouteX;
-    std::vector<qint32> RouteY;
-    std::vector<qint32> ScratchX;
-    std::vector<qint32> ScratchY;
-    qint32 RouteLength = 0;
-    qint32 RouteIndex = 0;
-    // Loop elimination's table of a route entry at each cell of the search window and one cell
-    // round it: (MaxColumn + 3) x (MaxRow + 3), row by row; all NotOnRoute between passes.
-    std::vector<qint32> RoutePositions;
 
     // Walker, step per tick, leg end, speed, marker (pixels, top-left): read by the walk ticks.
     qint32 WalkerX = 0;

@@ -93,7 +93,7 @@ let addressTimer = null;
 function rememberStep() {
     clearTimeout(addressTimer);
     addressTimer = setTimeout(() => {
-        const parts = [];
+        const parts = editedAddress();
         if (predictMode) {
             parts.push(predictMode === "junctions" ? "predict=junctions" : "predict");
         }

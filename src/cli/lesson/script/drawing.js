@@ -68,6 +68,7 @@ function drawGutter(ctx) {
 function drawMaze(ctx) {
     ctx.imageSmoothingEnabled = false;
     ctx.drawImage(images.maze, 0, 0, pictureWidth, pictureHeight);
+    drawEditedCells(ctx);
     ctx.fillStyle = colours.outside;
     const right = searchColumns * size;
     const bottom = searchRows * size;
@@ -328,8 +329,13 @@ function drawChosen(ctx, chosen) {
 // dark and thick on a light halo, so grey ink shows it.
 function drawFinal(ctx) {
     ctx.imageSmoothingEnabled = false;
-    ctx.drawImage(images.finals[ordering], 0, 0, pictureWidth, pictureHeight);
     const route = replay().summary.route;
+    if (editing.changed) {
+        // A changed maze has no picture from the program: its route is drawn as the stack is.
+        strokePath(ctx, route || [], colours.route, 6);
+        return;
+    }
+    ctx.drawImage(images.finals[ordering], 0, 0, pictureWidth, pictureHeight);
     if (printing && route) {
         strokePath(ctx, route, colours.halo, 11);
         strokePath(ctx, route, colours.printRoute, 6);
@@ -368,6 +374,7 @@ function drawTop(canvas, scale, s, current, view) {
         drawChosen(ctx, view.chosen);
     }
     drawShortest(ctx);
+    drawEditCursor(ctx);
 }
 
 // On screen: the base drawn once per size, the cells entered changed cell by cell, and

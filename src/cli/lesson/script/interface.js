@@ -12,6 +12,8 @@ function start() {
     document.getElementById("lesson").hidden = false;
     fillTexts();
     connectControls();
+    connectEditing();
+    connectChallenges();
     const first = readAddress();
     showSummary();
     document.getElementById("answer").open = false;
@@ -42,6 +44,14 @@ window.quendrillLesson = {
         };
     },
     setOrdering,
+    // A change to the maze, the search run again on it (README); the maze file of the maze
+    // shown; the teacher's maze back.
+    edit,
+    mazeFile: mazeText,
+    reset,
+    // Every challenge with whether the maze shown meets it, and why; taking one by number.
+    challenges: challengeStates,
+    takeChallenge,
     setPredict,
     question: () => (pending ? { kind: pending.kind, choices: pending.choices.slice() }
                              : null),

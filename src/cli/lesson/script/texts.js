@@ -49,6 +49,7 @@ const T = {
     ...wordsOfPredicting(),
     ...wordsOfAsking(),
     ...wordsOfTheSummary(),
+    ...wordsOfEditing(),
 };
 
 // What an ordering is called and why it takes one direction before another, by the key of the
@@ -270,5 +271,91 @@ function wordsOfTheSummary() {
             join: "new join", shortest: "a shortest route", final: "route found",
             outside: "outside the part the search may enter",
         },
+    };
+}
+
+function wordsOfEditing() {
+    return {
+        editSwitch: "Change the maze",
+        editToolsLegend: "A press on a cell",
+        editTools: {
+            wall: "turns it into a wall or frees it (W)",
+            start: "puts the start there (S)",
+            destination: "puts the destination there (D)",
+        },
+        editLoops: "Loop elimination",
+        editReset: "Back to the teacher\u2019s maze",
+        editSave: "Save the maze",
+        editOff: {
+            loading: "The search is being made ready; the maze can be changed in a moment.",
+            noWasm: "Changing the maze is off: this browser runs no WebAssembly, which the " +
+                "page needs to run the program\u2019s search again. The recorded search still " +
+                "replays.",
+            refused: "Changing the maze is off: this browser refused to run the page\u2019s " +
+                "search (WebAssembly). The recorded search still replays.",
+            tooLarge: "Changing the maze is off: it is larger than the part of the picture " +
+                "the search may enter.",
+        },
+        editErrors: {
+            wall: "a wall", free: "a free cell", start: "the start",
+            destination: "the destination",
+            cell: (what, text) => "Not a cell of this maze for " + what + ": \u201c" + text +
+                "\u201d (COLUMN,ROW, from 0).",
+            notFree: (what, cell) => "The cell " + cell + " is not free, so it cannot be " +
+                what + ".",
+            ordering: (name) => "There is no ordering \u201c" + name + "\u201d.",
+        },
+        editSay: {
+            howTo: "Choose a cell with the arrow keys or the mouse; Space changes it. W, S " +
+                "and D choose what a press does; Escape ends changing.",
+            cursor: (cell, place, isStart, isDestination) => cell + ": " + place +
+                (isStart ? ", the start" : "") + (isDestination ? ", the destination" : ""),
+            changed: (tool, wasWall, cell) => tool === "start" ? "The start is now " + cell + "."
+                : tool === "destination" ? "The destination is now " + cell + "."
+                : (wasWall ? "Freed " : "Wall at ") + cell + ".",
+            endsStayFree: "The start and the destination stay free: move them first.",
+            loops: (on) => "Loop elimination " + (on ? "on." : "off."),
+            outcome: (found, length) => found
+                ? "The search runs again and finds a route of " + length +
+                    (length === 1 ? " move." : " moves.")
+                : "The search runs again and finds no route.",
+            reset: "The teacher\u2019s maze is back.",
+            saved: "The maze file is saved: the program opens it with File \u203a Open.",
+        },
+        challengesSummary: "Challenges: build a maze that makes the search do something",
+        challengeTake: "Take this challenge",
+        challengeTakeLabel: (n) => "Take challenge " + n,
+        challengeMet: "Met:",
+        challengeUnmet: "Not yet:",
+        challengeStatus: (n, met, why) => "Challenge " + n + (met ? " is met: " : " is not met yet: ") +
+            why,
+        challengeNone: (n) => "There is no challenge " + n + ".",
+        challenges: [
+            {
+                task: "Change at most 3 cells so that the search backs out of at least 5 more " +
+                    "dead ends than on the teacher\u2019s maze.",
+                why: (met, changed, now, before, order) => "with " + changed +
+                    (changed === 1 ? " cell" : " cells") + " changed, the search (" + order +
+                    ") backs out " + now + " times, " + (now - before) + " more than the " +
+                    before + " on the teacher\u2019s maze.",
+            },
+            {
+                task: "Make a maze where loop elimination cuts at least 4 moves from the route.",
+                why: (met, found, on, before, after, order) => !found
+                    ? "the search (" + order + ") finds no route, so there is nothing to cut."
+                    : !on ? "loop elimination is off: switch it on."
+                    : "loop elimination takes the route (" + order + ") from " + before +
+                        " to " + after + " moves: " + (before - after) + " cut.",
+            },
+            {
+                task: "Make a maze where the fixed order finds a shorter route than " +
+                    "nearest-first.",
+                why: (met, fixed, nearest) => fixed === null || nearest === null
+                    ? "both orderings must find a route; now " +
+                        (fixed === null ? "the fixed order" : "nearest-first") + " finds none."
+                    : "the fixed order\u2019s route has " + fixed + " moves, nearest-first\u2019s " +
+                        nearest + ".",
+            },
+        ],
     };
 }

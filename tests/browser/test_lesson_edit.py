@@ -1,0 +1,156 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: The Quendrill developers
+#
+# SPDX-License-Identifier: MIT
+
+"""Changing the maze in the lesson page, in headless Chromium: after edits made from a script
+and from the keyboard, the page replays the search the program makes on the maze file the page
+saves (its stack at every step as `trace` rebuilds it), under the page's own policy; back at the
+teacher's maze it replays the recorded search again; without WebAssembly the recorded search
+still replays and the page says why the maze cannot be changed.
+
+Usage: test_lesson_edit.py QUENDRILL_MAZE MAZE_FILE FROM TO
+"""
+
+import json
+import os
+import pathlib
+import sys
+import tempfile
+import unittest
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import chromium  # noqa: E402
+from lessonpage import ORDERINGS, Trace, cli  # noqa: E402
+
+CLI, MAZE, START, DESTINATION = sys.argv[1:5]
+
+WATCH_POLICY = """window.policyViolations = [];
+document.addEventListener('securitypolicyviolation', (e) =>
+    window.policyViolations.push(e.violatedDirective));"""
+NO_WASM = "delete window.WebAssembly;"
+
+# Every step's stack, the page's own, in one call.
+STACKS = """(() => { const q = window.quendrillLesson;
+    return Array.from({length: q.stepCount}, (_, i) => (q.show(i + 1), q.state().stack)); })()"""
+
+
+class EditTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.TemporaryDirectory(prefix="quendrill-edit-test-")
+        cls.page = pathlib.Path(cls.work.name) / "lesson.html"
+        cli(CLI, "lesson", MAZE, "--from", START, "--to", DESTINATION, "-o", str(cls.page),
+            expect=(0, 1))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.work.cleanup()
+
+    def open(self, *scripts):
+        tools = chromium.DevTools()
+        self.addCleanup(tools.close)
+        tools.viewport(1280, 900)
+        for source in scripts:
+            tools.call("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+        tools.open(self.page.as_uri())
+        return tools
+
+    def saved_maze(self, tools, name):
+        path = pathlib.Path(self.work.name) / name
+        path.write_text(tools.evaluate("window.quendrillLesson.mazeFile()"), encoding="utf-8")
+        cli(CLI, "check", str(path))  # the program opens it without a word
+        return str(path)
+
+    def assert_replays(self, tools, maze, start, destination, loops):
+        """The page's stack at every step, for both orderings, is the one rebuilt from trace."""
+        options = [] if loops else ["--no-loop-elimination"]
+        for ordering in ORDERINGS:
+            tools.evaluate("window.quendrillLesson.setOrdering(%s)" % json.dumps(ordering))
+            trace = Trace.of(CLI, maze, start, destination, ordering, *options)
+            stacks = tools.evaluate(STACKS)
+            self.assertEqual(len(stacks), trace.step_count, ordering)
+            for step, stack in enumerate(stacks, 1):
+                self.assertEqual(stack, trace.stack_after(step), "%s, step %d" % (ordering, step))
+
+    def test_edits_replay_the_programs_search_on_the_saved_maze(self):
+        tools = self.open(WATCH_POLICY)
+        tools.wait_until("document.body.dataset.search === 'ready'")
+        q = "window.quendrillLesson"
+        outcome = tools.evaluate(q + ".edit({walls: ['5,1', '2,5'], free: ['3,2']})")
+        outcome = tools.evaluate(q + ".edit({start: '2,1', destination: '18,3', "
+                                     "loopElimination: false, ordering: 'fixed'})")
+        maze = self.saved_maze(tools, "edited.txt")
+        solved = json.loads(cli(CLI, "solve", maze, "--from", "2,1", "--to", "18,3",
+                                "--no-apriori", "--no-loop-elimination", "--format", "json",
+                                expect=(0, 1)))
+        self.assertEqual(outcome, {"found": solved["found"], "length": solved.get("length")})
+        self.assertEqual(tools.evaluate(q + ".state().ordering"), "fixed")
+        self.assert_replays(tools, maze, "2,1", "18,3", loops=False)
+        # Predict mode asks about the new search.
+        tools.evaluate(q + ".setPredict('all'); " + q + ".show(1)")
+        self.assertIsNotNone(tools.evaluate(q + ".question()"))
+        tools.evaluate(q + ".setPredict(null)")
+        # The address holds the changed maze: opened afresh it shows the same.
+        address = tools.evaluate("new Promise((done) => setTimeout(() => done(location.href), 400))")
+        self.assertIn("maze=", address)
+        again = self.open()
+        again.open(address)
+        again.wait_until("document.body.dataset.search === 'ready'")
+        self.assertEqual(again.evaluate(q + ".mazeFile()"),
+                         pathlib.Path(maze).read_text(encoding="utf-8"))
+        # Back to the teacher's maze and its recorded search.
+        tools.evaluate(q + ".reset()")
+        self.assertEqual(tools.evaluate(q + ".mazeFile()").split("\n")[1:],
+                         pathlib.Path(MAZE).read_text(encoding="utf-8").split("\n")[1:])
+        self.assert_replays(tools, MAZE, START, DESTINATION, loops=True)
+        self.assertEqual(tools.evaluate("window.policyViolations"), [])
+
+    def test_challenges_read_the_searchs_figures(self):
+        tools = self.open()
+        tools.open(self.page.as_uri() + "#challenge=2")
+        tools.wait_until("document.body.dataset.search === 'ready'")
+        self.assertTrue(tools.evaluate("document.getElementById('challenges').open"))
+        tools.evaluate("window.quendrillLesson.setOrdering('nearest')")
+        solved = json.loads(cli(CLI, "solve", MAZE, "--from", START, "--to", DESTINATION,
+                                "--format", "json", expect=(0, 1)))
+        before = solved["lengthBeforeLoopElimination"]
+        after = solved["lengthAfterLoopElimination"]
+        states = tools.evaluate("window.quendrillLesson.challenges()")
+        # On the teacher's maze: loop elimination cuts enough (met), nothing is changed (not).
+        self.assertEqual(states[1]["met"], before - after >= 4)
+        self.assertIn("from %d to %d moves" % (before, after), states[1]["why"])
+        self.assertFalse(states[0]["met"])
+        self.assertIn("with 0 cells changed", states[0]["why"])
+        self.assertIn("Challenge 2 is met",
+                      tools.evaluate("document.getElementById('challenge-status').textContent"))
+
+    def test_a_wall_by_keyboard(self):
+        tools = self.open()
+        tools.wait_until("document.body.dataset.search === 'ready'")
+        tools.evaluate("document.getElementById('edit-switch').click()")
+        self.assertEqual(tools.evaluate("document.activeElement.id"), "picture")
+        start = [int(v) for v in START.split(",")]
+        tools.key("ArrowRight")
+        tools.key("Space")
+        lines = tools.evaluate("window.quendrillLesson.mazeFile()").split("\n")
+        self.assertEqual(lines[1 + start[1]].split(",")[start[0] + 1], "1")
+        self.assertIn("(%d, %d)" % (start[0] + 1, start[1]),
+                      tools.evaluate("document.getElementById('edit-status').textContent"))
+        tools.key("Escape")
+        self.assertEqual(tools.evaluate("document.getElementById('edit-switch')"
+                                        ".getAttribute('aria-pressed')"), "false")
+
+    def test_without_webassembly_the_recorded_search_replays(self):
+        tools = self.open(NO_WASM)
+        tools.wait_until("document.body.dataset.search === 'noWasm'")
+        self.assertTrue(tools.evaluate("document.getElementById('edit-switch').disabled"))
+        self.assertIn("WebAssembly",
+                      tools.evaluate("document.getElementById('edit-status').textContent"))
+        self.assert_replays(tools, MAZE, START, DESTINATION, loops=True)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
