@@ -15,18 +15,20 @@ QWidget* DialogParent(QWidget* parent) {
 } // namespace
 
 void ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quendrill"), text, QMessageBox::Ok,
-                    DialogParent(parent));
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("ErrorReport", "Quendrill"),
+                    text, QMessageBox::Ok, DialogParent(parent));
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
 }
 
 void ReportError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quendrill"), text, QMessageBox::NoButton,
-                    DialogParent(nullptr));
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ErrorReport", "Quendrill"),
+                    text, QMessageBox::NoButton, DialogParent(nullptr));
     box.setObjectName(QStringLiteral("ErrorReport"));
-    QPushButton* keepGoing = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
-    QPushButton* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::DestructiveRole);
+    QPushButton* keepGoing = box.addButton(QCoreApplication::translate("ErrorReport", "Continue"),
+                                           QMessageBox::AcceptRole);
+    QPushButton* quit = box.addButton(QCoreApplication::translate("ErrorReport", "Quit"),
+                                      QMessageBox::DestructiveRole);
     box.setDefaultButton(keepGoing);
     box.setEscapeButton(keepGoing);
     box.exec();

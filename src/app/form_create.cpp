@@ -29,7 +29,7 @@ QFileDialog* MakeFileDialog(QWidget* owner, const char* name) {
     dialog->setObjectName(QString::fromLatin1(name));
     // Qt's own dialog, so that it looks and behaves the same on every desktop.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setNameFilter(QStringLiteral("Maze TXT Files (*.txt)"));
+    dialog->setNameFilter(TPathFindingMainForm::tr("Maze TXT Files (*.txt)"));
     return dialog;
 }
 

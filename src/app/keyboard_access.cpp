@@ -23,29 +23,34 @@ namespace {
 
 // Everything a screen reader says that no caption shows.
 struct SpokenTexts {
-    const char* menuBar = "Menu bar";
-    const char* maze = "Maze";
-    const char* tabPages = "%1 page";
-    const char* wallTexture = "Wall texture %1: %2";
-    const char* pathwayTexture = "Pathway texture %1: %2";
-    const char* about = "About Quendrill";
-    const char* rabbit = "Running rabbit";
-    const char* mapEditor = "Map editor";
-    const char* chooseStart = "Route finding: choose the start";
-    const char* chooseDestination = "Route finding: choose the destination";
-    const char* routeFinding = "Route finding";
-    const char* mazeCell = "%1. Column %2, row %3: %4";
-    const char* free = "free";
-    const char* wall = "wall";
-    const char* otherValue = "blocked, value %1";
-    const char* start = "the start";
-    const char* destination = "the destination";
-    const char* onRoute = "on the route, move %1 of %2";
+    const char* menuBar = QT_TRANSLATE_NOOP("Speech", "Menu bar");
+    const char* maze = QT_TRANSLATE_NOOP("Speech", "Maze");
+    const char* tabPages = QT_TRANSLATE_NOOP("Speech", "%1 page");
+    const char* wallTexture = QT_TRANSLATE_NOOP("Speech", "Wall texture %1: %2");
+    const char* pathwayTexture = QT_TRANSLATE_NOOP("Speech", "Pathway texture %1: %2");
+    const char* about = QT_TRANSLATE_NOOP("Speech", "About Quendrill");
+    const char* rabbit = QT_TRANSLATE_NOOP("Speech", "Running rabbit");
+    const char* mapEditor = QT_TRANSLATE_NOOP("Speech", "Map editor");
+    const char* chooseStart = QT_TRANSLATE_NOOP("Speech", "Route finding: choose the start");
+    const char* chooseDestination =
+        QT_TRANSLATE_NOOP("Speech", "Route finding: choose the destination");
+    const char* routeFinding = QT_TRANSLATE_NOOP("Speech", "Route finding");
+    const char* mazeCell = QT_TRANSLATE_NOOP("Speech", "%1. Column %2, row %3: %4");
+    const char* free = QT_TRANSLATE_NOOP("Speech", "free");
+    const char* wall = QT_TRANSLATE_NOOP("Speech", "wall");
+    const char* otherValue = QT_TRANSLATE_NOOP("Speech", "blocked, value %1");
+    const char* start = QT_TRANSLATE_NOOP("Speech", "the start");
+    const char* destination = QT_TRANSLATE_NOOP("Speech", "the destination");
+    const char* onRoute = QT_TRANSLATE_NOOP("Speech", "on the route, move %1 of %2");
 };
 constexpr SpokenTexts Spoken;
 
 QString Text(const char* text) {
-    return QString::fromUtf8(text);
+    return QCoreApplication::translate("Speech", text);
+}
+
+QString TextureText(const char* words) {
+    return QCoreApplication::translate("Textures", words);
 }
 
 QString ModeText(qint32 clickMode) {
@@ -174,9 +179,9 @@ void TPathFindingMainForm::NameControlsForScreenReaders() {
     AnimationSpeedTrackBar->setAccessibleName(AnimationSpeedLabel->text());
     for (int i = 0; i < 9; ++i) {
         WallImages[i]->setAccessibleName(
-            Text(Spoken.wallTexture).arg(i + 1).arg(Text(WallTextureWords[i])));
+            Text(Spoken.wallTexture).arg(i + 1).arg(TextureText(WallTextureWords[i])));
         PathwayImages[i]->setAccessibleName(
-            Text(Spoken.pathwayTexture).arg(i + 1).arg(Text(PathwayTextureWords[i])));
+            Text(Spoken.pathwayTexture).arg(i + 1).arg(TextureText(PathwayTextureWords[i])));
     }
     ShowChosenTexture(TextureKind::Wall);
     ShowChosenTexture(TextureKind::Pathway);

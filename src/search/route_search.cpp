@@ -7,6 +7,8 @@
 #include "state/CellValue.h"
 #include "state/MainWindowState.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -46,7 +48,12 @@ template <class Observer> void MainWindowState::FindRoute(Observer& observer) {
             ? QStringLiteral("The path length to the destination = ") + QString::number(RouteLength)
             : QStringLiteral("The path to the destination does not exist.");
     observer.Message(outcome);
-    ShowMessage(outcome);
+    // The window's message in the user's language; the recorded one stays as it is.
+    ShowMessage(RouteFound ? QCoreApplication::translate("RouteSearch",
+                                                         "The path length to the destination = %1")
+                                 .arg(RouteLength)
+                           : QCoreApplication::translate(
+                                 "RouteSearch", "The path to the destination does not exist."));
     RouteIndex = 1;
     SetUpLeg(0);
     if (RouteLength == 0) {
@@ -100,7 +107,8 @@ void MainWindowState::AppendRouteEntry(qint32 column, qint32 row, Observer& obse
         const QString full =
             QStringLiteral("Error: path length exceeded 16384 (size of the memory array).");
         observer.Message(full);
-        ShowMessage(full);
+        ShowMessage(QCoreApplication::translate(
+            "RouteSearch", "Error: path length exceeded 16384 (size of the memory array)."));
         RequestTermination();
     }
     RouteX[RouteIndex] = column;
