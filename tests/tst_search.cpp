@@ -227,6 +227,8 @@ private slots:
     void startValues();
     void moveOrder_data();
     void moveOrder();
+    void orderings_data();
+    void orderings();
     void outcome_data();
     void outcome();
     void walkSetUp_data();
@@ -308,6 +310,57 @@ void SearchTest::moveOrder() {
             QCOMPARE(QPoint(state.RouteX[1], state.RouteY[1]), cell + Offset(order[expected]));
         }
     }
+}
+
+void SearchTest::orderings_data() {
+    QTest::addColumn<QString>("ordering");
+    QTest::addColumn<QList<QPoint>>("entered"); // in the order the search enters them
+
+    // An open 3 x 3 room, from its top left cell to its bottom right one.
+    QTest::newRow("nearest, ties to the later direction")
+        << "nearest" << QList<QPoint>{{1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}};
+    QTest::newRow("fixed") << "fixed" << QList<QPoint>{{1, 1}, {2, 1}, {3, 1}, {3, 2}, {2, 2},
+                                                       {1, 2}, {1, 3}, {2, 3}, {3, 3}};
+    QTest::newRow("fixed, written out")
+        << "left,up,right,down"
+        << QList<QPoint>{{1, 1}, {2, 1}, {3, 1}, {3, 2}, {2, 2}, {1, 2}, {1, 3}, {2, 3}, {3, 3}};
+    QTest::newRow("down,right,up,left")
+        << "down,right,up,left" << QList<QPoint>{{1, 1}, {1, 2}, {1, 3}, {2, 3}, {3, 3}};
+    QTest::newRow("up,left,down,right")
+        << "up,left,down,right"
+        << QList<QPoint>{{1, 1}, {1, 2}, {1, 3}, {2, 3}, {2, 2}, {2, 1}, {3, 1}, {3, 2}, {3, 3}};
+}
+
+void SearchTest::orderings() {
+    QFETCH(QString, ordering);
+    QFETCH(QList<QPoint>, entered);
+
+    SearchState state;
+    state.UseApriori = ordering != QStringLiteral("nearest"); // the chosen ordering wins
+    state.ChosenOrdering = FindOrdering(ordering.toStdString());
+    QVERIFY(state.ChosenOrdering);
+    // The fixed order written out is the named row.
+    QCOMPARE(QString::fromStdString(state.ChosenOrdering->Name()),
+             ordering == QStringLiteral("left,up,right,down") ? QStringLiteral("fixed") : ordering);
+    state.Maze = AsciiMaze({"#####", "#...#", "#...#", "#...#", "#####"}, 32, 32);
+    SearchRecorder recorder(state);
+    state.StartColumn = 1;
+    state.StartRow = 1;
+    state.TargetColumn = 3;
+    state.TargetRow = 3;
+    state.FindRoute(recorder);
+
+    QList<QPoint> cells;
+    for (const SearchEvent& event : recorder.events) {
+        if (event.kind == SearchEvent::Kind::Enter) {
+            cells.append(event.cell);
+            // Distances are reported exactly when the ordering goes by them.
+            QCOMPARE(event.withDistances && !event.tries.isEmpty(),
+                     ordering == QStringLiteral("nearest") && event.cell != QPoint(3, 3));
+        }
+    }
+    QCOMPARE(cells, entered);
+    QVERIFY(state.RouteFound);
 }
 
 void SearchTest::outcome_data() {

@@ -183,6 +183,8 @@ std::optional<QString> CellRefusal(const Grid& maze, QPoint cell, const QString&
 void AddRouteOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(QStringLiteral("from"), QString(), QStringLiteral("C,R")));
     parser.addOption(QCommandLineOption(QStringLiteral("to"), QString(), QStringLiteral("C,R")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("order"), QString(), QStringLiteral("ORDER")));
     parser.addOption(QCommandLineOption(QStringLiteral("no-apriori")));
     parser.addOption(QCommandLineOption(QStringLiteral("no-loop-elimination")));
 }
@@ -196,7 +198,11 @@ Prepared<RouteRequest> ReadRouteRequest(const QCommandLineParser& parser, const 
     }
     RouteRequest request;
     request.path = path;
-    request.apriori = !parser.isSet(QStringLiteral("no-apriori"));
+    const std::variant<Ordering, QString> ordering = ReadOrdering(parser);
+    if (const QString* reason = std::get_if<QString>(&ordering)) {
+        return UsageError(command, *reason);
+    }
+    request.ordering = std::get<Ordering>(ordering);
     request.loopElimination = !parser.isSet(QStringLiteral("no-loop-elimination"));
     Prepared<LoadedMaze> maze = LoadForRoute(path);
     if (!maze) {
@@ -217,10 +223,13 @@ Prepared<RouteRequest> ReadRouteRequest(const QCommandLineParser& parser, const 
 
 Prepared<PictureRequest> StartPictureCommand(const QString& command, const QStringList& arguments,
                                              const QString& help, const QString& outputName,
-                                             RouteCells cells) {
+                                             RouteCells cells, const QStringList& ownOptions) {
     QCommandLineParser parser;
     AddPictureOptions(parser, outputName);
     AddRouteOptions(parser);
+    for (const QString& option : ownOptions) {
+        parser.addOption(QCommandLineOption(option, QString(), QStringLiteral("VALUE")));
+    }
     if (const std::optional<ExitCode> done = ParseCommandLine(parser, command, arguments, help)) {
         return *done;
     }
@@ -245,6 +254,9 @@ Prepared<PictureRequest> StartPictureCommand(const QString& command, const QStri
         return route.Exit();
     }
     picture.route = std::move(*route);
+    for (const QString& option : ownOptions) {
+        picture.values.insert(option, parser.values(option));
+    }
     return picture;
 }
 
@@ -268,4 +280,82 @@ QString CatalogueList(TextureKind kind) {
         line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + entry;
     }
     return text + indent + line + QLatin1Char('\n');
+}
+
+namespace {
+
+// What --order's help says an ordering does: its words, or the directions it lists.
+QString OrderingHelp(const Ordering& ordering) {
+    if (ordering.rule == OrderRule::NearestFirst) {
+        return QStringLiteral("nearest to the destination first, of two as near the later in "
+                              "left, up, right, down (the window's apriori setting)");
+    }
+    QStringList names;
+    for (int d : ordering.directions) {
+        names.append(QString::fromLatin1(Directions[d].name));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// `text` after a help's option column (`option` in it), wrapped at its width.
+QString OptionHelp(const QString& option, const QString& text) {
+    constexpr qsizetype column = 27;
+    constexpr qsizetype width = 79;
+    QString help;
+    QString line = (QStringLiteral("  ") + option).leftJustified(column - 1) + QLatin1Char(' ');
+    bool lineHasWord = false;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        if (lineHasWord && line.size() + 1 + word.size() > width) {
+            help += line + QLatin1Char('\n');
+            line = QString(column, QLatin1Char(' '));
+            lineHasWord = false;
+        }
+        line += (lineHasWord ? QStringLiteral(" ") : QString()) + word;
+        lineHasWord = true;
+    }
+    return help + line + QLatin1Char('\n');
+}
+
+} // namespace
+
+QString OrderingName(const Ordering& ordering) {
+    return QString::fromStdString(ordering.Name());
+}
+
+QString OrderOptionsHelp() {
+    QString text = QStringLiteral("the order the search tries the directions in at each cell:");
+    for (const Ordering& ordering : NamedOrderings) {
+        text += QStringLiteral(" %1%2: %3;")
+                    .arg(OrderingName(ordering),
+                         &ordering == &NamedOrderings[0] ? QStringLiteral(" (default)")
+                                                         : QString(),
+                         OrderingHelp(ordering));
+    }
+    text += QStringLiteral(" or any four directions in the order to try them, as "
+                           "down,right,up,left");
+    return OptionHelp(QStringLiteral("--order ORDER"), text) +
+           OptionHelp(QStringLiteral("--no-apriori"), QStringLiteral("the same as --order fixed"));
+}
+
+std::variant<Ordering, QString> ReadOrdering(const QCommandLineParser& parser) {
+    // The last of --order and --no-apriori given wins.
+    Ordering ordering = NamedOrderings[0];
+    int orders = 0;
+    const QStringList values = parser.values(QStringLiteral("order"));
+    for (const QString& name : parser.optionNames()) {
+        if (name == QLatin1String("no-apriori")) {
+            ordering = *FindOrdering("fixed");
+        } else if (name == QLatin1String("order")) {
+            const QString& value = values[orders++];
+            const std::optional<Ordering> found = FindOrdering(value.toStdString());
+            if (!found) {
+                return QStringLiteral("--order must be nearest, fixed or four different "
+                                      "directions (left, up, right, down) separated by commas, "
+                                      "not \"%1\"")
+                    .arg(Escaped(value));
+            }
+            ordering = *found;
+        }
+    }
+    return ordering;
 }

@@ -7,15 +7,18 @@
 #include "cli/MazeLoading.h"
 #include "cli/Output.h"
 #include "maze/TextureCatalogue.h"
+#include "search/Ordering.h"
 #include "state/Grid.h"
 
 #include <QCommandLineParser>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <variant>
 
 // Reading a command's arguments: its options, its files, its cells and textures, each checked,
 // with bad usage reported once (exit 2).
@@ -59,13 +62,20 @@ struct RouteRequest {
     bool withRoute = false; // --from and --to were given
     QPoint start;
     QPoint destination;
-    bool apriori = true;
+    Ordering ordering = NamedOrderings[0];
     bool loopElimination = true;
 };
 // Whether a command needs --from and --to, or may go without both.
 enum class RouteCells { Required, Optional };
-// Adds --from, --to, --no-apriori and --no-loop-elimination to a command's parser.
+// Adds --from, --to, --order, --no-apriori and --no-loop-elimination to a command's parser.
 void AddRouteOptions(QCommandLineParser& parser);
+// The help of --order and --no-apriori, in the option column of every command's help.
+QString OrderOptionsHelp();
+// The ordering --order names (--no-apriori is --order fixed; the last given wins), nearest when
+// neither is given; the usage error's reason for a name no ordering has.
+std::variant<Ordering, QString> ReadOrdering(const QCommandLineParser& parser);
+// An ordering's name, as the command line and the JSON write it.
+QString OrderingName(const Ordering& ordering);
 // Reads the route options and loads `path`: bad values are warnings on stderr. The exit code
 // when the file loads nothing in the window, when --from and --to are not given as `cells`
 // asks, or when a cell is unusable.
@@ -79,13 +89,15 @@ struct PictureRequest {
     int wall = 1;
     int pathway = 1;
     RouteRequest route;
+    QHash<QString, QStringList> values; // every value of each of the command's own options
 };
 // The start-up of such a command: FILE -o OUTPUT (shown as `outputName`) [--wall N]
 // [--pathway N] and the route options, `help` printed for --help; the maze loaded, an output
 // over it refused, and standard output reserved for "-o -". Or the exit code to end with.
+// `ownOptions` are the command's own options that take a value, read into `values`.
 Prepared<PictureRequest> StartPictureCommand(const QString& command, const QStringList& arguments,
                                              const QString& help, const QString& outputName,
-                                             RouteCells cells);
+                                             RouteCells cells, const QStringList& ownOptions = {});
 // The texture the window's texture settings apply for catalogue number `number`.
 QImage CatalogueTexture(TextureKind kind, int number);
 // "1 ROAD, 2 DUNGEON, ..." for one kind of texture, wrapped to the help's option column.

@@ -144,15 +144,16 @@ void NotePictures(CliState& state, const QImage& mazePicture, LessonPictures& pi
 namespace {
 
 // One ordering on a state whose maze is loaded; the maze picture is left as it was.
-LessonRun RecordOrdering(CliState& state, const LessonSetup& setup, bool apriori,
+LessonRun RecordOrdering(CliState& state, const LessonSetup& setup, const Ordering& ordering,
                          const QImage& mazePicture) {
     RouteRequest request;
     request.start = setup.start;
     request.destination = setup.destination;
-    request.apriori = apriori;
+    request.ordering = ordering;
     request.loopElimination = setup.loopElimination;
     const TraceRun trace = Trace(state, request);
     LessonRun run;
+    run.ordering = ordering;
     run.messages = trace.report.messages;
     run.found = trace.report.found;
     run.steps = trace.events.size();
@@ -166,7 +167,8 @@ LessonRun RecordOrdering(CliState& state, const LessonSetup& setup, bool apriori
 
 } // namespace
 
-LessonRuns RecordLessons(Grid maze, const LessonSetup& setup, bool apriori,
+LessonRuns RecordLessons(Grid maze, const LessonSetup& setup, const QList<Ordering>& orderings,
+                         qsizetype chosen,
                          const std::function<void(const MainWindowState&)>& loaded) {
     CliState state{CatalogueTexture(TextureKind::Wall, setup.wall),
                    CatalogueTexture(TextureKind::Pathway, setup.pathway)};
@@ -179,11 +181,42 @@ LessonRuns RecordLessons(Grid maze, const LessonSetup& setup, bool apriori,
     state.TargetSprites = LoadSpriteList(Sprite::Target, scratch);
     state.ArrivalSprites = LoadSpriteList(Sprite::Arrival, scratch);
     LessonRuns runs;
-    runs.other = RecordOrdering(state, setup, !apriori, mazePicture);
-    runs.chosen = RecordOrdering(state, setup, apriori, mazePicture);
+    runs.runs.resize(orderings.size());
+    runs.chosen = chosen;
+    for (qsizetype k = 0; k < orderings.size(); ++k) {
+        if (k != chosen) {
+            runs.runs[k] = RecordOrdering(state, setup, orderings[k], mazePicture);
+        }
+    }
+    runs.runs[chosen] = RecordOrdering(state, setup, orderings[chosen], mazePicture);
     // The marker as the window draws it on the click, on the maze picture without the route.
     NotePictures(state, mazePicture, runs.pictures);
     return runs;
+}
+
+QJsonObject OrderingJson(const Ordering& ordering) {
+    const auto text = [](std::string_view key) {
+        return QString::fromLatin1(key.data(), qsizetype(key.size()));
+    };
+    const auto names = [&](const int* directions) {
+        QJsonArray list;
+        for (int k = 0; k < 4; ++k) {
+            list.append(text(Directions[directions[k]].name));
+        }
+        return list;
+    };
+    QJsonObject json{
+        {QStringLiteral("name"), OrderingName(ordering)},
+        {QStringLiteral("reason"), text(ordering.reason)},
+        {QStringLiteral("directions"), names(ordering.directions.data())},
+    };
+    // Four neighbours all one cell from the destination: the search's own order for a tie.
+    int order[4];
+    double distance[4];
+    if (OrderDirections(ordering, 0, 0, 0, 0, order, distance)) {
+        json.insert(QStringLiteral("ties"), names(order));
+    }
+    return json;
 }
 
 QJsonObject CellKinds(const MainWindowState& state) {

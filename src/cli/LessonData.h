@@ -20,7 +20,8 @@
 
 // One ordering's replay for the lesson page: the search recorded as `trace` records it.
 struct LessonRun {
-    QJsonObject data;     // {events, summary} as the page reads them
+    Ordering ordering;
+    QJsonObject data;     // {events, summary, rabbit} as the page reads them
     QByteArray finalPng;  // the red route the window adds once the rabbit has arrived
     QStringList messages; // what the window showed
     bool found = false;
@@ -36,7 +37,7 @@ struct LessonSetup {
     bool loopElimination = true;
 };
 
-// What the page draws on, the same for both orderings.
+// What the page draws on, the same for every ordering.
 struct LessonPictures {
     QByteArray mazePng;       // the window's maze picture before the search
     QByteArray targetPng;     // the destination's marker as the window draws it on the click
@@ -48,16 +49,24 @@ struct LessonPictures {
     int rows = 0;
 };
 
-// Both orderings of the directions, nearest first (`apriori`) and fixed, on one state loaded as
-// File › Open loads it; the one the options chose runs last, as the window would leave it.
+// Every ordering the page holds, on one state loaded as File › Open loads it; the one the page
+// opens with (`chosen`, one of `runs`) runs last, as the window would leave it.
 struct LessonRuns {
     LessonPictures pictures;
-    LessonRun chosen;
-    LessonRun other;
+    QList<LessonRun> runs; // in the order the page lists them
+    qsizetype chosen = 0;
+    const LessonRun& Chosen() const { return runs[chosen]; }
 };
+// `orderings` in the order the page lists them, without repeats; `chosen` is one of them.
 // `loaded` sees the state once the maze is in it, before any search.
-LessonRuns RecordLessons(Grid maze, const LessonSetup& setup, bool apriori,
+LessonRuns RecordLessons(Grid maze, const LessonSetup& setup, const QList<Ordering>& orderings,
+                         qsizetype chosen,
                          const std::function<void(const MainWindowState&)>& loaded);
+
+// What the page knows of an ordering: its name, the key of the reason it gives, its directions
+// in the order it lists them and, for a rule by distance, the order it takes four equally near
+// neighbours in.
+QJsonObject OrderingJson(const Ordering& ordering);
 
 // `trace`'s events in the page's short form: one array an event, its step its place in the
 // list, each cell tried as the letter of its direction (l, u, r, d), distances apart.

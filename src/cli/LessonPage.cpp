@@ -28,8 +28,8 @@ QByteArray PageFile(const char* name) {
 // stepping forward. A student may be asked to predict each decision first; an answer never
 // changes the replay, and nothing is stored or sent anywhere. The parts share one closure, so
 // no name leaks into the page.
-constexpr const char* ScriptParts[] = {"texts",    "replay",  "words",    "panel",
-                                       "drawing",  "predict", "controls", "interface"};
+constexpr const char* ScriptParts[] = {"texts",   "replay",  "words",    "panel",
+                                       "drawing", "predict", "controls", "interface"};
 
 QByteArray PageScript() {
     QByteArray script = "\n\"use strict\";\n(function () {\n";
@@ -77,6 +77,17 @@ QByteArray ContentHash(const QByteArray& contents) {
            "'";
 }
 
+// An image element for each other ordering's final picture, found by its ordering's name.
+QByteArray OtherFinalImages(const LessonParts& parts) {
+    QByteArray images;
+    for (const auto& [name, png] : parts.otherFinalPngs) {
+        const QByteArray escaped = name.toHtmlEscaped().toUtf8();
+        images += "<img id=\"final-image-" + escaped + "\" data-ordering=\"" + escaped +
+                  "\" alt=\"\" src=\"data:image/png;base64," + png.toBase64() + "\">\n  ";
+    }
+    return images;
+}
+
 } // namespace
 
 QByteArray ScriptSafeJson(const QByteArray& json) {
@@ -98,7 +109,7 @@ QByteArray LessonPage(const LessonParts& parts) {
                                              {"SCRIPT_HASH", ContentHash(script)},
                                              {"MAZE_PNG", parts.mazePng.toBase64()},
                                              {"FINAL_PNG", parts.finalPng.toBase64()},
-                                             {"OTHER_FINAL_PNG", parts.otherFinalPng.toBase64()},
+                                             {"OTHER_FINAL_IMAGES", OtherFinalImages(parts)},
                                              {"TARGET_PNG", parts.targetPng.toBase64()},
                                              {"RABBIT_PNG", parts.rabbitPng.toBase64()},
                                              {"DATA", data},

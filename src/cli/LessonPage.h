@@ -6,20 +6,23 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // What one lesson page shows. The page itself (lesson/lesson.html, .css, .js, built into the
 // program) replays `data.events` over the pictures; everything is inlined, so the page opens
 // with no network and no other file.
 struct LessonParts {
-    QString title;            // for the browser's tab and for a reader without JavaScript
-    QByteArray mazePng;       // the window's maze picture before the search
-    QByteArray finalPng;      // what the window adds once the rabbit has arrived (transparent
-                              // elsewhere), with the ordering the options chose
-    QByteArray otherFinalPng; // the same with the other ordering
-    QByteArray targetPng;     // the destination's marker as the window draws it on the click
-    QByteArray rabbitPng;     // the rabbit as it stands once arrived
-    QJsonObject data;         // the maze, the options, both orderings' events and summaries
+    QString title;       // for the browser's tab and for a reader without JavaScript
+    QByteArray mazePng;  // the window's maze picture before the search
+    QByteArray finalPng; // what the window adds once the rabbit has arrived (transparent
+                         // elsewhere), with the ordering the options chose
+    // The same for each other ordering the page holds, by its name.
+    QList<QPair<QString, QByteArray>> otherFinalPngs;
+    QByteArray targetPng; // the destination's marker as the window draws it on the click
+    QByteArray rabbitPng; // the rabbit as it stands once arrived
+    QJsonObject data;     // the maze, the options, both orderings' events and summaries
 };
 
 // The whole page as one self-contained HTML file.

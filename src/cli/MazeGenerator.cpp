@@ -4,6 +4,7 @@
 
 #include "cli/MazeGenerator.h"
 
+#include "search/Ordering.h"
 #include "state/CellValue.h"
 
 #include <QPoint>
@@ -33,12 +34,10 @@ namespace {
 
 // The number of open neighbours of a cell.
 int OpenNeighbours(const Grid& maze, QPoint cell) {
-    static constexpr int DirX[4] = {-1, 0, 1, 0};
-    static constexpr int DirY[4] = {0, -1, 0, 1};
     int open = 0;
-    for (int d = 0; d < 4; ++d) {
-        const int c = cell.x() + DirX[d];
-        const int r = cell.y() + DirY[d];
+    for (const DirectionRow& direction : Directions) {
+        const int c = cell.x() + direction.dx;
+        const int r = cell.y() + direction.dy;
         open += maze.Contains(c, r) && maze[c][r] == Cell::Free;
     }
     return open;

@@ -31,9 +31,9 @@ void CliState::TakeMaze(Grid grid) {
     DrawMaze();
 }
 
-void CliState::Search(QPoint start, QPoint destination, bool apriori, bool loopElimination,
-                      SearchRecorder* recorder) {
-    UseApriori = apriori;
+void CliState::Search(QPoint start, QPoint destination, const Ordering& ordering,
+                      bool loopElimination, SearchRecorder* recorder) {
+    ChosenOrdering = ordering;
     UseLoopElimination = loopElimination;
     StartColumn = start.x();
     StartRow = start.y();
@@ -120,7 +120,7 @@ SolveReport Solve(CliState& state, const RouteRequest& request, SearchRecorder* 
     // The other setting first, the chosen one last. Elimination runs only after the search, so
     // both runs enter the same cells.
     for (bool eliminate : {!request.loopElimination, request.loopElimination}) {
-        state.Search(request.start, request.destination, request.apriori, eliminate,
+        state.Search(request.start, request.destination, request.ordering, eliminate,
                      eliminate == request.loopElimination ? recorder : nullptr);
         (eliminate ? report.lengthAfter : report.lengthBefore) = state.RouteLength;
     }

@@ -28,7 +28,7 @@ public:
     void TakeMaze(Grid grid);
     // One FindRoute with the given options; the messages it showed are kept in `messages`, and
     // every step is reported to `recorder` when there is one.
-    void Search(QPoint start, QPoint destination, bool apriori, bool loopElimination,
+    void Search(QPoint start, QPoint destination, const Ordering& ordering, bool loopElimination,
                 SearchRecorder* recorder = nullptr);
     // Cells the last search entered (its marks on free cells), the start included.
     int CellsEntered() const;

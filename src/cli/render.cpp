@@ -15,7 +15,7 @@ QString RenderHelp() {
     const QString pathwayNames = CatalogueList(TextureKind::Pathway);
     return QStringLiteral(
                "Usage: quendrill-maze render FILE -o OUT.png [--from C,R --to C,R] [--wall N]\n"
-               "         [--pathway N] [--no-apriori] [--no-loop-elimination]\n"
+               "         [--pathway N] [--order ORDER] [--no-loop-elimination]\n"
                "\n"
                "Draws the 640 x 480 maze picture exactly as the window draws it, with the\n"
                "window's built-in textures, and writes it as a PNG file. With a start and a\n"
@@ -32,10 +32,8 @@ QString RenderHelp() {
                "  --wall N                 wall texture 1..9 (default 1):\n") +
            wallNames +
            QStringLiteral("  --pathway N              pathway texture 1..9 (default 1):\n") +
-           pathwayNames +
-           QStringLiteral("  --no-apriori             the search tries left, up, right, down in "
-                          "turn\n"
-                          "  --no-loop-elimination    the route is drawn as found, loops "
+           pathwayNames + OrderOptionsHelp() +
+           QStringLiteral("  --no-loop-elimination    the route is drawn as found, loops "
                           "included\n"
                           "  -h, --help               shows this help\n"
                           "\n") +
@@ -47,7 +45,7 @@ QString RenderHelp() {
 // Searches and draws the route, as the window does when the rabbit arrives; the exit code.
 int DrawRequestedRoute(CliState& state, const RouteRequest& request) {
     NoteSearchWindow(state, request);
-    state.Search(request.start, request.destination, request.apriori, request.loopElimination);
+    state.Search(request.start, request.destination, request.ordering, request.loopElimination);
     for (const QString& message : state.messages) {
         PrintOut(message);
     }

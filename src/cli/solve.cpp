@@ -15,7 +15,7 @@ namespace {
 
 QString SolveHelp() {
     return QStringLiteral(
-               "Usage: quendrill-maze solve FILE --from C,R --to C,R [--no-apriori]\n"
+               "Usage: quendrill-maze solve FILE --from C,R --to C,R [--order ORDER]\n"
                "                            [--no-loop-elimination] [--format text|json]\n"
                "\n"
                "Loads FILE as the window's File > Open does and runs the window's own search\n"
@@ -42,15 +42,16 @@ QString SolveHelp() {
                "\n"
                "Options:\n"
                "  --from C,R               the start cell\n"
-               "  --to C,R                 the destination cell\n"
-               "  --no-apriori             tries the neighbours in the fixed order left, up,\n"
-               "                           right, down instead of nearest to the destination\n"
-               "                           first (Options > Program settings in the window)\n"
+               "  --to C,R                 the destination cell\n") +
+           OrderOptionsHelp() +
+           QStringLiteral(
                "  --no-loop-elimination    reports the route as found, without cutting loops\n"
                "  --format text|json       the output's form (default text). JSON is one object:\n"
                "      file, columns, rows       the file and the maze's size\n"
                "      from, to                  [column, row]\n"
-               "      apriori, loopElimination  the options used (true/false)\n"
+               "      order                     the ordering used, as --order names it\n"
+               "      apriori, loopElimination  the options used (true/false); apriori is\n"
+               "                                whether the ordering is nearest\n"
                "      message                   the window's message\n"
                "      found                     whether a route exists\n"
                "      length                    the route's length as reported, null if none\n"
@@ -89,7 +90,8 @@ QJsonObject SolveJson(const RouteRequest& request, const MainWindowState& state,
         {QStringLiteral("rows"), state.MazeRows},
         {QStringLiteral("from"), CellJson(request.start)},
         {QStringLiteral("to"), CellJson(request.destination)},
-        {QStringLiteral("apriori"), request.apriori},
+        {QStringLiteral("order"), OrderingName(request.ordering)},
+        {QStringLiteral("apriori"), IsWindowApriori(request.ordering)},
         {QStringLiteral("loopElimination"), request.loopElimination},
         {QStringLiteral("message"), report.messages.join(QLatin1Char('\n'))},
         {QStringLiteral("found"), report.found},

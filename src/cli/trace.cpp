@@ -13,7 +13,7 @@ namespace {
 
 QString TraceHelp() {
     return QStringLiteral(
-               "Usage: quendrill-maze trace FILE --from C,R --to C,R [--no-apriori]\n"
+               "Usage: quendrill-maze trace FILE --from C,R --to C,R [--order ORDER]\n"
                "                            [--no-loop-elimination] [--format text|json]\n"
                "\n"
                "Runs the window's own search as solve does and writes every step of it, one\n"
@@ -26,9 +26,9 @@ QString TraceHelp() {
                "\n"
                "Options:\n"
                "  --from C,R               the start cell\n"
-               "  --to C,R                 the destination cell\n"
-               "  --no-apriori             tries the neighbours in the fixed order left, up,\n"
-               "                           right, down\n"
+               "  --to C,R                 the destination cell\n") +
+           OrderOptionsHelp() +
+           QStringLiteral(
                "  --no-loop-elimination    the route as found, without cutting loops\n"
                "  --format text|json       text (default), or JSON Lines: one object an event,\n"
                "                           then {\"event\":\"summary\", ...} with the fields of\n"

@@ -73,14 +73,14 @@ QString WorksheetHelp() {
                "  --seed S                 a whole number from 0 to 18446744073709551615; without\n"
                "                           it a seed is drawn and printed, so the set can be made\n"
                "                           again\n"
-               "  --difficulty D           easy, medium or hard (default medium)\n"
-               "  --no-apriori             the search tries left, up, right, down in turn\n"
-               "  --no-loop-elimination    the route is kept as found, loops included\n"
-               "  --paper P                a4 or letter (default a4)\n"
-               "  --key KEY.pdf            writes the answer keys to KEY.pdf instead\n"
-               "  -o, --output SHEETS.pdf  the PDF to write\n"
-               "  -h, --help               shows this help\n"
-               "\n") +
+               "  --difficulty D           easy, medium or hard (default medium)\n") +
+           OrderOptionsHelp() +
+           QStringLiteral("  --no-loop-elimination    the route is kept as found, loops included\n"
+                          "  --paper P                a4 or letter (default a4)\n"
+                          "  --key KEY.pdf            writes the answer keys to KEY.pdf instead\n"
+                          "  -o, --output SHEETS.pdf  the PDF to write\n"
+                          "  -h, --help               shows this help\n"
+                          "\n") +
            ExitCodesHelp() +
            QStringLiteral("For worksheet, 1 also means that no set of mazes in the band could be "
                           "made.\n");
@@ -90,7 +90,7 @@ struct Request {
     QString output;
     QString keyOutput;
     Paper paper = Paper::A4;
-    bool apriori = true;
+    Ordering ordering = NamedOrderings[0];
     bool loopElimination = true;
     QStringList files;
     int generate = 0; // 0: the files are the mazes
@@ -174,7 +174,11 @@ std::optional<QString> ReadRequest(const QCommandLineParser& parser, Request& re
     request.output = LastValue(parser, QStringLiteral("output"));
     request.keyOutput = LastValue(parser, QStringLiteral("key"));
     request.files = parser.positionalArguments();
-    request.apriori = !parser.isSet(QStringLiteral("no-apriori"));
+    const std::variant<Ordering, QString> ordering = ReadOrdering(parser);
+    if (const QString* reason = std::get_if<QString>(&ordering)) {
+        return *reason;
+    }
+    request.ordering = std::get<Ordering>(ordering);
     request.loopElimination = !parser.isSet(QStringLiteral("no-loop-elimination"));
     if (request.output.isEmpty()) {
         return QStringLiteral("-o SHEETS.pdf is needed");
@@ -224,7 +228,7 @@ RouteRequest Ends(QPoint start, QPoint destination, const Request& request) {
     RouteRequest route;
     route.start = start;
     route.destination = destination;
-    route.apriori = request.apriori;
+    route.ordering = request.ordering;
     route.loopElimination = request.loopElimination;
     return route;
 }
@@ -239,7 +243,7 @@ WorksheetSheet SolveSheet(CliState& state, const QString& name, QPoint start, QP
     sheet.maze = SearchedPart(state.Maze, state);
     sheet.start = start;
     sheet.destination = destination;
-    sheet.apriori = request.apriori;
+    sheet.ordering = request.ordering;
     sheet.loopElimination = request.loopElimination;
     sheet.answers = ReadAnswers(recorder.events);
     sheet.found = report.found;

@@ -46,8 +46,9 @@ const WorksheetTexts& EnglishWorksheetTexts() {
         .rulesApriori = QStringLiteral(
             "; from each cell it first tries the neighbour nearest to D (as the crow flies), and "
             "of two equally near it tries down before right, right before up, and up before left."),
-        .rulesFixed = QStringLiteral(
-            "; from each cell it tries the neighbours in the order left, up, right, down."),
+        .rulesFixed = QStringLiteral("; from each cell it tries the neighbours in the order %1."),
+        .directions = {QStringLiteral("left"), QStringLiteral("up"), QStringLiteral("right"),
+                       QStringLiteral("down")},
         .rulesBackOut = QStringLiteral(
             " When no neighbour is left to try, the cell is a dead end: the search backs out of it "
             "to the cell it came from and tries that cell's next neighbour."),
@@ -192,8 +193,15 @@ double SheetPainter::Item(double y, const QString& label, const QString& text) {
 }
 
 QString SheetPainter::Rules(const WorksheetSheet& sheet) const {
-    return texts_.rulesMoves + (sheet.apriori ? texts_.rulesApriori : texts_.rulesFixed) +
-           texts_.rulesBackOut + (sheet.loopElimination ? texts_.rulesLoops : QString());
+    QStringList listed;
+    for (int d : sheet.ordering.directions) {
+        listed.append(texts_.directions[d]);
+    }
+    const QString order = sheet.ordering.ruleText == "nearest"
+                              ? texts_.rulesApriori
+                              : texts_.rulesFixed.arg(listed.join(QStringLiteral(", ")));
+    return texts_.rulesMoves + order + texts_.rulesBackOut +
+           (sheet.loopElimination ? texts_.rulesLoops : QString());
 }
 
 QStringList SheetPainter::Tasks(const WorksheetSheet& sheet) const {

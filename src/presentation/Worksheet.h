@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "search/Ordering.h"
 #include "search/SearchRecorder.h"
 #include "state/Grid.h"
 
@@ -12,6 +13,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -33,7 +35,7 @@ struct WorksheetSheet {
     Grid maze;
     QPoint start;
     QPoint destination;
-    bool apriori = true;
+    Ordering ordering = NamedOrderings[0];
     bool loopElimination = true;
     SearchAnswers answers;
     bool found = false;
@@ -51,10 +53,13 @@ struct WorksheetTexts {
     QString keyTitle;      // %1: the sheet's number, %2: the maze file's name
     QString nameLine;      // the student's name and the date
     QString rulesMoves;    // how the search moves
-    QString rulesApriori;  // the order of directions, nearest first
-    QString rulesFixed;    // the fixed order of directions
-    QString rulesBackOut;  // backing out of a dead end
-    QString rulesLoops;    // loop elimination, when on
+    // The order of directions, by the ordering's rule text key (search/Ordering.h): "nearest",
+    // nearest first; "listed", %1 the four directions in the order tried.
+    QString rulesApriori;
+    QString rulesFixed;
+    std::array<QString, 4> directions; // left, up, right, down, as search/Ordering.h lists them
+    QString rulesBackOut;              // backing out of a dead end
+    QString rulesLoops;                // loop elimination, when on
     QString tasksHeading;
     QString answersHeading;
     QString itemLabel;     // %1: a task's number

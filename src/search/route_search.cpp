@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <limits>
 
 void MainWindowState::FindRoute() {
     SearchObserver none;
@@ -74,32 +73,6 @@ QList<QPoint> MainWindowState::Route(qint32 last) const {
     return route;
 }
 
-// Forced inline: inlined late, it leaves SearchFrom's loop laid out a tenth slower (bench_search).
-[[gnu::always_inline]] inline void MainWindowState::OrderByDistance(qint32 column, qint32 row,
-                                                                    int order[4],
-                                                                    double distance[4]) const {
-    // Squared distances put the moves in the same order as the distances, ties included,
-    // without a square root. In double, since a destination far outside the window would
-    // overflow a 32-bit square; every grid coordinate's square is exact there.
-    for (int i = 0; i < 4; ++i) {
-        const double dx = double(column) + DirX[i] - TargetColumn;
-        const double dy = double(row) + DirY[i] - TargetRow;
-        distance[i] = dx * dx + dy * dy;
-    }
-    // The scan takes the last of equal distances, so ties go to the higher direction index.
-    bool chosen[4] = {false, false, false, false};
-    for (int m = 0; m < 4; ++m) {
-        double minimum = std::numeric_limits<double>::max();
-        for (int i = 0; i < 4; ++i) {
-            if (!chosen[i] && distance[i] <= minimum) {
-                minimum = distance[i];
-                order[m] = i;
-            }
-        }
-        chosen[order[m]] = true;
-    }
-}
-
 template <class Observer>
 void MainWindowState::AppendRouteEntry(qint32 column, qint32 row, Observer& observer) {
     ++RouteIndex;
@@ -125,13 +98,12 @@ void MainWindowState::SearchFrom(qint32 column, qint32 row, Observer& observer) 
         return;
     }
 
-    // Move order: the direction table itself, or nearest to the destination first.
-    int order[4] = {0, 1, 2, 3};
+    // Move order: as the ordering's row says (search/Ordering.h).
+    int order[4];
     double distance[4];
-    if (UseApriori) {
-        OrderByDistance(column, row, order, distance);
-    }
-    observer.Entered(RouteIndex, column, row, order, UseApriori ? distance : nullptr);
+    const bool byDistance =
+        OrderDirections(SearchOrdering(), column, row, TargetColumn, TargetRow, order, distance);
+    observer.Entered(RouteIndex, column, row, order, byDistance ? distance : nullptr);
 
     for (int m = 0; m < 4 && !RouteFound; ++m) {
         const qint32 nextColumn = column + DirX[order[m]];
@@ -206,7 +178,7 @@ private:
 // none), walking back from the route's end and entering entry j + 2 in the table before entry j
 // reads it. Returns whether any entry has one. Leaves the table to be cleared.
 // The table comes by value, so that its bounds stay in registers while its cells are written;
-// forced inline, as SearchFrom's OrderByDistance.
+// forced inline, as SearchFrom's OrderDirections.
 [[gnu::always_inline]] inline bool FindNearestLaterNeighbours(const qint32* x, const qint32* y,
                                                               qint32 length, qint32* nearest,
                                                               const EntryTable table) {

@@ -22,8 +22,12 @@ void MainWindowState::SizeRouteArrays() {
 }
 
 void MainWindowState::SetDirectionTable() {
-    DirX = {-1, 0, 1, 0};
-    DirY = {0, -1, 0, 1};
+    DirX.clear();
+    DirY.clear();
+    for (const DirectionRow& direction : Directions) {
+        DirX.push_back(direction.dx);
+        DirY.push_back(direction.dy);
+    }
 }
 
 void MainWindowState::SetPlatformText() {

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "search/Ordering.h"
 #include "state/Grid.h"
 #include "state/ImageList.h"
 
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // One sprite to draw on the displayed maze picture: frame `frame` of `list` at (x, y).
@@ -97,6 +99,11 @@ public:
     template <class Observer> void FindRoute(Observer& observer);
     template <class Observer> void SearchFrom(qint32 column, qint32 row, Observer& observer);
     template <class Observer> void EliminateLoops(Observer& observer);
+    // The ordering the search tries the directions in: ChosenOrdering when there is one, else
+    // the one the window's UseApriori stands for.
+    const Ordering& SearchOrdering() const {
+        return ChosenOrdering ? *ChosenOrdering : WindowOrdering(UseApriori);
+    }
     // Entries 0..last of the route arrays; without `last`, the route: entries 0..RouteLength.
     QList<QPoint> Route(qint32 last) const;
     QList<QPoint> Route() const { return Route(RouteLength); }
@@ -124,9 +131,6 @@ protected:
 
 private:
     // Steps of SearchFrom (search/route_search.cpp).
-    // order[0..3]: the directions nearest the destination first; distance[d]: direction d's
-    // squared distance from its neighbour to the destination.
-    void OrderByDistance(qint32 column, qint32 row, int order[4], double distance[4]) const;
     // Makes (column, row) the next route entry and marks it entered.
     template <class Observer> void AppendRouteEntry(qint32 column, qint32 row, Observer& observer);
 
@@ -176,6 +180,8 @@ public:
     std::vector<qint32> DirX;
     std::vector<qint32> DirY;
     bool UseApriori = false;
+    // An ordering chosen by name (search/Ordering.h), over UseApriori's; the window never sets it.
+    std::optional<Ordering> ChosenOrdering;
     bool UseLoopElimination = false;
     bool RouteFound = false;
 

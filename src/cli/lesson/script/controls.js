@@ -106,8 +106,9 @@ function readAddress() {
     const hash = location.hash;
     const predict = /predict(=junctions)?/.exec(hash);
     predictMode = predict ? (predict[1] ? "junctions" : "all") : null;
-    const chosen = /ordering=(nearest|fixed)/.exec(hash);
-    ordering = chosen ? chosen[1] : data.ordering;
+    const chosen = /ordering=([^&]+)/.exec(hash);
+    const name = chosen ? decodeURIComponent(chosen[1]) : data.ordering;
+    ordering = replays[name] ? name : data.ordering;
     const match = /step=(\d+)/.exec(hash);
     showModes();
     return match ? Number(match[1]) : 1;
@@ -139,7 +140,8 @@ function togglePlay() {
 
 function setOrdering(name) {
     if (!replays[name]) {
-        throw new RangeError("ordering must be \"nearest\" or \"fixed\"");
+        throw new RangeError("ordering must be one of " +
+                             orderings.map((o) => JSON.stringify(o.name)).join(", "));
     }
     ordering = name;
     showModes();
@@ -187,8 +189,8 @@ function connectControls() {
     on("present", "click", togglePresent);
     on("picture", "click", (event) => pickCell(cellAt(picture, event.clientX,
                                                       event.clientY)));
-    for (const name of Object.keys(replays)) {
-        on("ordering-" + name, "change", () => setOrdering(name));
+    for (const o of orderings) {
+        on("ordering-" + o.name, "change", () => setOrdering(o.name));
     }
     window.addEventListener("hashchange", () => show(readAddress()));
     document.addEventListener("keydown", onKey);
@@ -326,13 +328,13 @@ function fillTexts() {
 
 function fillOrderings() {
     const box = document.getElementById("ordering");
-    for (const name of Object.keys(replays)) {
+    for (const o of orderings) {
         const input = element("input");
         input.type = "radio";
         input.name = "ordering";
-        input.id = "ordering-" + name;
+        input.id = "ordering-" + o.name;
         const label = element("label", "switch");
-        label.append(input, " " + T.orderings[name]);
+        label.append(input, " " + orderingText(o.name));
         box.append(label);
     }
 }
@@ -363,7 +365,7 @@ function fillLegend() {
     document.querySelector(".key-destination").append(pepper);
 }
 
-// ---- The answer: the summary of both orderings ----
+// ---- The answer: the summary, and every ordering's side by side ----
 
 function showSummary() {
     const box = document.getElementById("summary");
@@ -387,10 +389,11 @@ function showSummary() {
 
 function compareTable() {
     const table = element("table", "compare");
-    table.append(element("caption", "", T.compareHeading));
+    table.append(element("caption", "", T.compareHeading(orderings.length)));
+    const names = orderings.map((o) => o.name);
     const head = element("tr");
-    head.append(element("td"), ...["nearest", "fixed"].map((name) => {
-        const th = element("th", name === ordering ? "shown" : "", T.orderings[name]);
+    head.append(element("td"), ...names.map((name) => {
+        const th = element("th", name === ordering ? "shown" : "", orderingText(name));
         th.scope = "col";
         return th;
     }));
@@ -405,7 +408,7 @@ function compareTable() {
         const tr = element("tr");
         const th = element("th", "", label);
         th.scope = "row";
-        tr.append(th, ...["nearest", "fixed"].map((name) =>
+        tr.append(th, ...names.map((name) =>
             element("td", "", orNone(values(name)[k]))));
         table.append(tr);
     });

@@ -31,9 +31,11 @@ const images = {
     target: document.getElementById("target-image"),
     rabbit: document.getElementById("rabbit-image"),
 };
+// The red route at the end, for each ordering: the one the page opens with, then the others.
 images.finals[data.ordering] = document.getElementById("final-image");
-images.finals[data.ordering === "nearest" ? "fixed" : "nearest"] =
-    document.getElementById("other-final-image");
+for (const image of document.querySelectorAll("img[data-ordering]")) {
+    images.finals[image.dataset.ordering] = image;
+}
 
 // The window's picture with the part the search never enters dimmed, and the column and
 // row numbers around it: the same at every step, so on screen it is drawn once per size, on

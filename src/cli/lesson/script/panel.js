@@ -152,5 +152,5 @@ function showCode(s) {
         });
     }
     document.getElementById("search-code").children[3].textContent =
-        "  " + T.orderingLine[ordering];
+        "  " + orderingLine();
 }

@@ -147,19 +147,6 @@ function tryOf(q, k) {
     return r.events[r.enteredAt.get(key(q.top)) - 1].tries.find((t) => key(t.cell) === k);
 }
 
-function comparedReason(want, got) {
-    const because = T.because;
-    if (want.d2 === undefined) {
-        return because.fixedOrder(cellText(want.cell), T.directions[want.direction],
-                                  cellText(got.cell), T.directions[got.direction]);
-    }
-    if (want.d2 === got.d2) {
-        return because.tie(cellText(want.cell), cellText(got.cell), T.away(want.d2));
-    }
-    return because.closer(cellText(want.cell), T.away(want.d2), cellText(got.cell),
-                          T.away(got.d2));
-}
-
 function cutReason(q) {
     return T.because.cuts(q.expected.length ? T.list(q.expected.map((k) => cellText(cellOf(k))))
                                             : null);

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 // The lesson's data and the recorded replays, indexed once, and the state at any step.
-// Owns: data, the picture's figures, cells, replays, ordering, stateAt and the questions'
-// facts about a step. Reads: T (for a cell's words).
+// Owns: data, the picture's figures, cells, the orderings, replays, ordering, stateAt and the
+// questions' facts about a step. Reads: T (for a cell's words).
 
 const data = JSON.parse(document.getElementById("lesson-data").textContent);
 const size = data.picture.cellSize;
@@ -39,10 +39,24 @@ function placeOf(cell) {
 
 // ---- One replay per ordering, indexed once ----
 
+// The orderings the page holds, in the order it lists them: each with its name, the key of
+// the reason it gives for a choice, its directions and, when it goes by distance, the order it
+// takes equally near neighbours in (data.orderings).
+const orderings = data.orderings;
+const orderingNamed = (name) => orderings.find((o) => o.name === name);
+
+// The replays by ordering name, from recorded runs by name: made at start, and again whenever
+// the runs are recorded anew.
 const replays = {};
-for (const name of ["nearest", "fixed"]) {
-    replays[name] = indexReplay(data.runs[name]);
+function indexReplays(runs) {
+    for (const name of Object.keys(replays)) {
+        delete replays[name];
+    }
+    for (const o of orderings) {
+        replays[o.name] = indexReplay(runs[o.name]);
+    }
 }
+indexReplays(data.runs);
 let ordering = data.ordering;
 const replay = () => replays[ordering];
 

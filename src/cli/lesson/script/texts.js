@@ -15,15 +15,6 @@ const T = {
     cell: (c, r) => "(" + c + ", " + r + ")",
     directions: { left: "left", up: "up", right: "right", down: "down" },
     arrows: { left: "\u2190", up: "\u2191", right: "\u2192", down: "\u2193" },
-    orderingLegend: "Order of the directions",
-    orderings: {
-        nearest: "nearest to the destination first",
-        fixed: "fixed order: left, up, right, down",
-    },
-    orderingLine: {
-        nearest: "for each direction, nearest to the destination first:",
-        fixed: "for each direction in the order left, up, right, down:",
-    },
     predict: "Predict each step",
     junctions: "only where there is a choice",
     present: "Present",
@@ -51,11 +42,41 @@ const T = {
         return (Number.isInteger(d) ? String(d) : d.toFixed(2)) + " cells away";
     },
     ordinals: ["first", "second", "third", "fourth"],
+    ...wordsOfTheOrderings(),
     ...wordsOfTheSearch(),
     ...wordsOfThePanel(),
     ...wordsOfPredicting(),
     ...wordsOfTheSummary(),
 };
+
+// What an ordering is called and why it takes one direction before another, by the key of the
+// reason it gives ("nearest", "listed"), worded with its own directions: a new ordering with
+// one of these reasons needs no words of its own.
+function wordsOfTheOrderings() {
+    return {
+        orderingLegend: "Order of the directions",
+        orderingName: {
+            nearest: () => "nearest to the destination first",
+            listed: (order) => "fixed order: " + order,
+        },
+        orderingLine: {
+            nearest: () => "for each direction, nearest to the destination first:",
+            listed: (order) => "for each direction in the order " + order + ":",
+        },
+        // Four directions in the order an ordering takes them.
+        directionOrder: (dirs) => dirs.join(", "),
+        tieOrder: (dirs) => dirs[0] + " first, then " + dirs.slice(1).join(", then "),
+        tie: (dirs, away, ties) => " " + dirs.charAt(0).toUpperCase() + dirs.slice(1) +
+            " are both " + away + "; on a tie the search takes " + ties + ".",
+        becauseTie: (cell, other, away, ties) => cell + " comes first: it and " + other +
+            " are both " + away + ", and on a tie the search takes " + ties + ".",
+        becauseListed: (cell, dir, other, otherDir, order) => cell + " comes first: in " +
+            "the fixed order " + order + ", " + dir + " comes before " + otherDir + " (" +
+            other + ").",
+        compareHeading: (n) => (n === 2 ? "Both orderings" : "The " + n + " orderings") +
+            " of the directions",
+    };
+}
 
 function wordsOfTheSearch() {
     return {
@@ -69,9 +90,6 @@ function wordsOfTheSearch() {
             dir + " is the " + k + " direction there, and the first that leads to a free " +
             "cell not yet entered",
         after: (passed) => ", after " + passed,
-        tie: (dirs, away) => " " + dirs.charAt(0).toUpperCase() + dirs.slice(1) +
-            " are both " + away + "; " +
-            "on a tie the search takes down first, then right, then up, then left.",
         passed: (dir, why) => dir + " (" + why + ")",
         deadEndAt: (step) => "a dead end it backed out of at step " + step,
         reached: (cell, moves) => cell + " is the destination: the search stops with a " +
@@ -163,12 +181,6 @@ function wordsOfPredicting() {
                 "here that leads to a free cell not yet entered.",
             closer: (cell, away, other, otherAway) => cell + " comes first: it is " + away +
                 ", " + other + " is " + otherAway + ".",
-            tie: (cell, other, away) => cell + " comes first: it and " + other + " are both " +
-                away + ", and on a tie the search takes down first, then right, then up, " +
-                "then left.",
-            fixedOrder: (cell, dir, other, otherDir) => cell + " comes first: in the " +
-                "fixed order left, up, right, down, " + dir + " comes before " + otherDir +
-                " (" + other + ").",
             notFree: (cell, why) => cell + " cannot be entered: it is " + why + ".",
             freeLeft: (cell) => "The search does not back out yet: " + cell + " is free " +
                 "and not yet entered.",
@@ -195,7 +207,6 @@ function wordsOfPredicting() {
 function wordsOfTheSummary() {
     return {
         answerSummary: "Show the answer",
-        compareHeading: "Both orderings of the directions",
         compareRows: ["Cells entered (the start included)", "Dead ends backed out of",
             "Length before loop elimination", "Length after loop elimination",
             "Shortest possible length (breadth-first search)"],

@@ -2,14 +2,47 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The sentence for a step: what the search did and why.
-// Owns: sentenceFor and its helpers. Reads: T, the replay's state.
+// The sentence for a step: what the search did and why, each choice explained by the reason
+// the ordering gives.
+// Owns: sentenceFor and its helpers, the orderings' words. Reads: T, the replay's state.
+
+// ---- Words for an ordering, from its reason and its own directions ----
+
+const directionWords = (dirs) => T.directionOrder(dirs.map((d) => T.directions[d]));
+
+// Its name on the switch, in the comparison and in sentences (the one shown unless told).
+function orderingText(name = ordering) {
+    const o = orderingNamed(name);
+    return T.orderingName[o.reason](directionWords(o.directions));
+}
+
+// The loop's line in the program's code.
+function orderingLine(name = ordering) {
+    const o = orderingNamed(name);
+    return T.orderingLine[o.reason](directionWords(o.directions));
+}
+
+// Whether the ordering shown takes the nearest direction first, and how it breaks a tie.
+const byDistance = () => orderingNamed(ordering).reason === "nearest";
+const tieWords = () => T.tieOrder(orderingNamed(ordering).ties.map((d) => T.directions[d]));
+
+// Why the search tries `want` before `got`, two directions of one cell, as the ordering says.
+function comparedReason(want, got) {
+    const because = T.because;
+    if (!byDistance()) {
+        return T.becauseListed(cellText(want.cell), T.directions[want.direction],
+                               cellText(got.cell), T.directions[got.direction],
+                               directionWords(orderingNamed(ordering).directions));
+    }
+    if (want.d2 === got.d2) {
+        return T.becauseTie(cellText(want.cell), cellText(got.cell), T.away(want.d2),
+                            tieWords());
+    }
+    return because.closer(cellText(want.cell), T.away(want.d2), cellText(got.cell),
+                          T.away(got.d2));
+}
 
 // ---- Words for a step ----
-
-function orderingText() {
-    return T.orderings[ordering];
-}
 
 function sentenceFor(r, s) {
     const e = s.event;
@@ -54,17 +87,17 @@ function enterSentence(r, s) {
     const passed = seen.slice(0, k).map((d) => T.passed(T.directions[d.t.direction],
         d.kind === "went" ? T.deadEndAt(d.dead) : d.reason));
     let text = T.went(cellText(parent), T.directions[taken.direction], cellText(e.cell),
-                      T.ordinals[k], taken.d2 !== undefined ? T.away(taken.d2) : "");
+                      T.ordinals[k], byDistance() ? T.away(taken.d2) : "");
     if (passed.length > 0) {
         text += T.after(T.list(passed));
     }
     text += ".";
     // A tie decided the order when a later direction is just as near.
-    const tied = seen.slice(k + 1).filter((d) => d.t.d2 !== undefined &&
+    const tied = !byDistance() ? [] : seen.slice(k + 1).filter((d) =>
         d.t.d2 === taken.d2 && blockedBecause(r, d.t.cell, s.step) === null);
     if (tied.length > 0) {
         text += T.tie(T.list([taken, ...tied.map((d) => d.t)]
-            .map((t) => T.directions[t.direction])), T.away(taken.d2));
+            .map((t) => T.directions[t.direction])), T.away(taken.d2), tieWords());
     }
     return text;
 }
