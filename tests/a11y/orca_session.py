@@ -231,4 +231,5 @@ def main():
     print("Orca speaks every step of the session")
 
 
-main()
+if __name__ == "__main__":
+    main()

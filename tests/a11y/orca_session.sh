@@ -40,4 +40,5 @@ EOF
 fi
 
 export QT_QPA_PLATFORM=xcb
-exec /usr/bin/python3 "$(dirname "$0")/orca_session.py" "$@"
+# Another session (the lesson page's, in Chromium) names its own script.
+exec /usr/bin/python3 "${QUENDRILL_ORCA_SCRIPT:-$(dirname "$0")/orca_session.py}" "$@"

@@ -5,8 +5,10 @@
 # SPDX-License-Identifier: MIT
 
 """The lesson page's predict mode in headless Chromium, answered as a student would: by
-keyboard only (arrow keys, B, Tab, Space and Enter), right and wrong, one answer by a click on
-the picture; the page's questions, score and replay checked against the trace.
+keyboard only (A to the answers, the arrow keys or B to choose, Enter to answer; Tab, Space and
+Enter for a cut), right and wrong, a cut answered "nothing", one answer by a click on the
+picture; the right arrow alone through a lesson answers nothing; the page's questions, score and
+replay checked against the trace.
 
 Usage: test_lesson_predict.py QUENDRILL_MAZE MAZE_FILE FROM TO
 """
@@ -61,23 +63,42 @@ class PredictTest(unittest.TestCase):
         self.fail("Tab never reaches " + what)
 
     def answer_cut_by_keyboard(self, cells):
+        if not cells:
+            self.focus_on("e.id === 'nothing-cut'", "Nothing is cut")
+            self.tools.key("Enter")
+            return
         for cell in cells:
             self.focus_on("e.type === 'checkbox' && e.closest('#stack li') &&"
                           " e.closest('li').dataset.cell === '%s'" % cell, "the entry " + cell)
             self.tools.key("Space")
-        self.focus_on("e.tagName === 'BUTTON' && e.closest('#question') &&"
-                      " e.textContent.trim() === 'Check'", "Check")
+        # Check comes after the stack's boxes: forward from the last box ticked.
+        self.assertTrue(self.tools.evaluate(
+            "!!(document.activeElement.compareDocumentPosition(document.getElementById('check'))"
+            " & Node.DOCUMENT_POSITION_FOLLOWING)"))
+        self.focus_on("e.id === 'check' && e.textContent.trim() === 'Check'", "Check")
         self.tools.key("Enter")
 
     def test_a_session_by_keyboard(self):
         tools = self.tools
         tools.open(self.url + "#predict")
+        # From the page's opening, one Tab and Enter lead to the answers.
+        tools.key("Tab")
+        self.assertEqual(tools.evaluate("document.activeElement.id"), "to-question")
+        tools.key("Enter")
+        self.assertEqual(tools.evaluate("document.activeElement.className"), "choice")
+        self.assertEqual(tools.evaluate("quendrillLesson.step()"), 1)
+        tools.evaluate("document.activeElement.blur()")
         trace = self.trace
         asked = right = 0
         kinds = set()
         feedback = {}
         clicked = False
         cut_passes = dict(trace.cut_passes())
+        cut_answers = []
+        # The picture's frame after a back-out: on the cell now on top of the stack.
+        after_back_out = [e["step"] for e in trace.events if e["event"] == "backOut"
+                          and e["step"] + 1 in trace.decisions()]
+        self.assertTrue(after_back_out)
         while True:
             state, question, score = tools.evaluate(STATE)
             n = state["step"]
@@ -102,15 +123,34 @@ class PredictTest(unittest.TestCase):
                 self.assertEqual(tools.evaluate("quendrillLesson.step()"), n + 1)
                 continue
             kinds.add(question["kind"])
+            if n in after_back_out:
+                canvas = read_canvas(tools)
+                top, dead = trace.route_after(n)[-1], trace.events[n - 1]["cell"]
+                self.assertGreater(canvas.count(YELLOW, top[0] * CELL, top[1] * CELL, CELL), 0,
+                                   where + ": the frame on the top of the stack")
+                self.assertEqual(canvas.count(YELLOW, dead[0] * CELL, dead[1] * CELL, CELL), 0,
+                                 where + ": no frame on the dead end left")
             # Every third answer is wrong on purpose, and a pass's cut question with one.
             answer_right = asked % 3 != 1 and question["kind"] == "next" or (
-                question["kind"] == "cut" and n == min(cut_passes))
+                question["kind"] == "cut" and not cut_passes[n])
             if question["kind"] == "cut":
                 self.assertIn(n, cut_passes, where)
                 expected = cut_passes[n]
                 self.assertTrue(set(expected) <= set(question["choices"]), where)
                 given = expected if answer_right else expected[:-1] or question["choices"][1:2]
+                if given:
+                    # Check with nothing ticked answers nothing, and says why.
+                    self.focus_on("e.id === 'check'", "Check")
+                    tools.key("Enter")
+                    self.assertEqual(tools.evaluate(STATE)[2], score, where)
+                    self.assertIn("Nothing is ticked", tools.evaluate(
+                        "document.getElementById('spoken').textContent"), where)
+                    # Nor does B, which answers the other kind of question.
+                    tools.key("b")
+                    self.assertIn("which entries are cut out", tools.evaluate(
+                        "document.getElementById('spoken').textContent"), where)
                 self.answer_cut_by_keyboard(given)
+                cut_answers.append(given)
             else:
                 self.assertEqual(question["kind"], "next", where)
                 self.assertIn(n + 1, trace.decisions(), where)
@@ -126,12 +166,23 @@ class PredictTest(unittest.TestCase):
                                                upcoming["cell"][1] * CELL + 15)
                     tools.click(x, y)
                     clicked = True
-                elif answer_right:
-                    tools.key("b" if expected == "back" else arrow_towards(top, upcoming["cell"]))
-                elif expected == "back":
-                    tools.key(arrow_towards(top, [int(v) for v in cells[0].split(",")]))
                 else:
-                    tools.key("B", shift=True)
+                    # A goes to the answers, an arrow or B chooses: neither answers.
+                    if answer_right:
+                        choose = "b" if expected == "back" else arrow_towards(top,
+                                                                             upcoming["cell"])
+                    elif expected == "back":
+                        choose = arrow_towards(top, [int(v) for v in cells[0].split(",")])
+                    else:
+                        choose = "B"
+                    tools.key("a")
+                    tools.key(choose, shift=choose == "B")
+                    self.assertEqual(tools.evaluate(STATE)[2], score, where + ": chosen only")
+                    chosen = "back" if choose in ("B", "b") else key(
+                        [top[0] + OFFSETS[choose][0], top[1] + OFFSETS[choose][1]])
+                    self.assertEqual(tools.evaluate("document.activeElement.dataset.choice"),
+                                     chosen, where)
+                    tools.key("Enter")
             asked += 1
             right += answer_right
             # The answer is marked at once, with a reason, and the page goes on to that step.
@@ -140,11 +191,32 @@ class PredictTest(unittest.TestCase):
             self.assertIn("%d of %d right" % (right, asked), said, where)
             feedback.setdefault(answer_right, said)
         self.assertEqual(kinds, {"next", "cut"})
+        # The last pass cuts nothing, and was answered so.
+        self.assertIn([], cut_answers)
         self.assertTrue(clicked)
         self.assertEqual(asked, len(trace.decisions()) + len(cut_passes))
         self.assertGreater(right, 0)
         self.assertLess(right, asked)
         self.assertNotEqual(feedback[True][:8], feedback[False][:8], "right and wrong differ")
+
+    def test_the_right_arrow_alone_answers_nothing(self):
+        """A class stepping with the right arrow through a lesson that asks at junctions: every
+        question is passed over, said so, and nothing is scored."""
+        tools = self.tools
+        tools.open(self.url + "#predict=junctions")
+        questions = 0
+        for _ in range(3 * self.trace.step_count):
+            state, question, score = tools.evaluate(STATE)
+            self.assertEqual(score, {"asked": 0, "right": 0}, "step %d" % state["step"])
+            if state["step"] == self.trace.step_count:
+                break
+            questions += question is not None
+            tools.key("ArrowRight")
+            if question is not None:
+                self.assertIn("not counted",
+                              tools.evaluate("document.getElementById('spoken').textContent"))
+        self.assertEqual(state["step"], self.trace.step_count)
+        self.assertGreater(questions, 1)
 
     def yellow_around(self, cell):
         """The picture pixels just outside `cell` in the badges' yellow (an order still to

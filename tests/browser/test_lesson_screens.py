@@ -43,6 +43,24 @@ LAYOUT = """(() => {
 })()"""
 
 
+# Every text shown, with its size if under 28 CSS px.
+SMALL_TEXT = """(() => {
+    const small = [];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        const e = node.parentElement;
+        if (!node.textContent.trim() || !e.checkVisibility() || e.closest('.visually-hidden')) {
+            continue;
+        }
+        const size = parseFloat(getComputedStyle(e).fontSize);
+        if (size < 28) {
+            small.push(node.textContent.trim().slice(0, 40) + ': ' + size);
+        }
+    }
+    return small;
+})()"""
+
+
 def words(text):
     return " ".join(text.split())
 
@@ -97,6 +115,56 @@ class ScreensTest(unittest.TestCase):
         self.assertGreaterEqual(layouts[1920]["picture"][2], 1920 / 2, "half a projector")
         self.assertGreater(layouts[1920]["textSize"], layouts[1280]["textSize"],
                            "the text grows on a projector")
+
+    def test_present_on_a_projector(self):
+        """Present at 1920 x 1080, turned on by its key: what the class must read is on the screen
+        at once, every text at least 28 px, and the summary still there to open."""
+        tools = self.tools
+        tools.viewport(1920, 1080)
+        trace = self.trace
+        back_out = next(e["step"] for e in trace.events if e["event"] == "backOut"
+                        and e["step"] + 1 in trace.decisions())
+        first_pass = trace.cut_passes()[0][0]
+        needed = ["picture", "sentence", "counters", "#stack li:last-child", ".code li.now"]
+        for address, more in [("#predict&step=%d" % back_out, ["question", "feedback"]),
+                              ("#predict&step=%d" % first_pass, ["question", "check"]),
+                              ("#step=%d" % self.middle, []),
+                              ("#step=%d" % (first_pass + 1), []),
+                              ("#step=%d" % trace.step_count, ["answer"])]:
+            tools.open(self.url + address)
+            where = "Present, " + address
+            if "feedback" in more:
+                # The verdict of an answer given just before is part of what is read.
+                tools.evaluate("quendrillLesson.setPredict(null); quendrillLesson.show(%d);"
+                               " quendrillLesson.setPredict('all');" % (back_out - 1))
+                tools.evaluate("quendrillLesson.answer('back')")
+                self.assertEqual(tools.evaluate("quendrillLesson.step()"), back_out, where)
+            tools.key("f")
+            self.assertTrue(tools.evaluate(
+                "document.documentElement.classList.contains('presenting')"), where)
+            last = tools.evaluate("quendrillLesson.step()") == trace.step_count
+            # At the end the route is found: no stack, no line of the code.
+            shown = [e for e in needed + more if not (last and " " in e)]
+            boxes = tools.evaluate(
+                "(%s).map((k) => { const e = /[#. ]/.test(k) ? document.querySelector(k)"
+                " : document.getElementById(k); if (!e || !e.checkVisibility()) { return [k]; }"
+                " const r = e.getBoundingClientRect();"
+                " return [k, r.left, r.top, r.right, r.bottom]; })" % json.dumps(shown))
+            for box in boxes:
+                self.assertEqual(len(box), 5, "%s: %s is not shown" % (where, box[0]))
+                name, left, top, right, bottom = box
+                if name == "answer":
+                    continue  # shown, under the rest: a Tab or a scroll away
+                self.assertGreaterEqual(left, 0, "%s: %s" % (where, name))
+                self.assertGreaterEqual(top, 0, "%s: %s" % (where, name))
+                self.assertLessEqual(right, 1920, "%s: %s" % (where, name))
+                self.assertLessEqual(bottom, 1080, "%s: %s off the screen" % (where, name))
+            small = tools.evaluate(SMALL_TEXT)
+            self.assertEqual(small, [], where + ": texts under 28 px")
+            tools.key("f")
+            self.assertFalse(tools.evaluate(
+                "document.documentElement.classList.contains('presenting')"), where)
+        tools.call("Emulation.clearDeviceMetricsOverride")
 
     def test_printing_a_middle_step(self):
         tools = self.tools
@@ -153,6 +221,7 @@ class ScreensTest(unittest.TestCase):
                   ("a question", "#predict", "quendrillLesson.question() !== null"),
                   ("middle", "#step=%d" % self.middle, None),
                   ("end", "#step=%d" % last, None),
+                  ("present", "#predict", "document.getElementById('present').click() || true"),
                   ("answer shown", "#step=%d" % self.middle,
                    "document.querySelector('#answer summary').click() || true")]
         for viewport in ((1280, 800), (320, 640)):

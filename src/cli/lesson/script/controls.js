@@ -18,37 +18,43 @@ let printing = false;
 let lastDrawMs = 0;
 let shown = null;
 
-function show(n) {
+function show(n, feedback) {
     const started = performance.now();
     const r = replay();
     step = Math.min(Math.max(1, Math.floor(Number(n)) || 1), r.stepCount);
     pending = predictMode ? questionAbout(r, step + 1) : null;
     const s = stateAt(r, step);
     s.passLengthBefore = passLengthBefore(r, step);
-    const current = currentOf(r, s);
-    shown = { s, current };
+    // A question is about its own cell: after a back-out, the one now on top of the stack.
+    const current = (pending && kindOf(pending).current(r, pending)) || currentOf(r, s);
+    const view = { hide: hides(), chosen: chosenCells() };
+    shown = { s, current, view };
     const sentence = sentenceFor(r, s);
     document.getElementById("sentence").textContent = sentence;
     picture.setAttribute("aria-label", T.pictureLabel(step, r.stepCount, sentence));
-    drawScreen(s, current);
+    drawScreen(s, current, view);
     showCounters(s);
     showPanel(s, current);
     showStack(s);
-    showCode(s);
+    const line = showCode(s);
     showQuestion();
     showCutChoices();
     // The summary names the route found, which answers any question still pending.
-    document.getElementById("answer").hidden = pending !== null;
-    document.getElementById("feedback").textContent = "";
+    document.getElementById("answer").hidden = view.hide.summary;
     slider.max = String(r.stepCount);
     slider.value = String(step);
     document.body.dataset.step = String(step);
     if (step === r.stepCount) {
         document.getElementById("answer").open = true;
-        showFeedback("");
-        pause();
-    } else if (pending) {
-        pause();
+    }
+    const said = feedbackText(feedback);
+    document.getElementById("feedback").textContent = said;
+    if (step === r.stepCount || pending) {
+        pause(true);
+    }
+    // While playing, steps come faster than anyone can listen: each is said when paused.
+    if (timer === null) {
+        say(spokenStep(said, sentence, line));
     }
     rememberStep();
     lastDrawMs = performance.now() - started;
@@ -66,18 +72,19 @@ function passLengthBefore(r, n) {
 
 function redraw() {
     if (shown) {
-        drawScreen(shown.s, shown.current);
+        shown.view.chosen = chosenCells();
+        drawScreen(shown.s, shown.current, shown.view);
         showCutChoices();
     }
 }
 
 function forward() {
     if (pending) {
-        // Skipped: the question is not counted, and the step is shown.
-        answered.add(ordering + ":" + pending.step);
-        pending = null;
+        // Skipped: the question is not counted, and the page says so.
+        skip();
+    } else {
+        show(step + 1);
     }
-    show(step + 1);
 }
 
 // The address follows the step shown, a moment after it settles: changing the address
@@ -124,10 +131,16 @@ function play() {
     playButton.textContent = T.pause;
 }
 
-function pause() {
+// Paused, the step shown is said (unless the caller says it).
+function pause(quiet) {
+    const playing = timer !== null;
     clearInterval(timer);
     timer = null;
     playButton.textContent = T.play;
+    if (playing && !quiet && shown) {
+        say(spokenStep("", document.getElementById("sentence").textContent,
+                       showCode(shown.s)));
+    }
 }
 
 function togglePlay() {
@@ -187,6 +200,8 @@ function connectControls() {
     on("show-history", "change", redraw);
     on("show-shortest", "change", redraw);
     on("present", "click", togglePresent);
+    document.addEventListener("fullscreenchange", () => document.fullscreenElement ||
+                                                        setPresenting(false));
     on("picture", "click", (event) => pickCell(cellAt(picture, event.clientX,
                                                       event.clientY)));
     for (const o of orderings) {
@@ -208,26 +223,26 @@ function pickCell(cell) {
     if (!cell || !pending) {
         return;
     }
-    if (pending.kind === "cut") {
-        toggleCut(key(cell));
-    } else if (pending.choices.includes(key(cell))) {
-        answer(key(cell));
-    }
+    kindOf(pending).pick(pending, key(cell));
 }
 
-// The keys: with a "next" question asked, an arrow names the neighbour that way and B the
-// back-out; otherwise the arrows step. A focused slider, switch or button keeps its keys.
+// The keys. The arrows, Home and End step and Space plays, wherever the keyboard is but in a
+// slider, a box or (for Space and Enter) a button; → at a question goes on without answering,
+// which is said, never scored. In the answers the arrows go to the neighbour that way and B
+// to backing out, and Enter or Space answers: choosing and answering are two acts. A (or
+// Enter elsewhere) takes the keyboard to the question; a key with nothing to do there says why.
 function onKey(event) {
     if (event.altKey || event.ctrlKey || event.metaKey) {
         return;
     }
     const target = event.target;
     const inInput = target instanceof HTMLInputElement;
-    const onButton = target instanceof HTMLButtonElement || target.tagName === "SUMMARY";
+    const onButton = target instanceof HTMLButtonElement || target.tagName === "SUMMARY" ||
+                     target.tagName === "A";
     if (inInput || (onButton && (event.key === " " || event.key === "Enter"))) {
         return;
     }
-    const action = answerKey(event.key) || stepKey(event.key);
+    const action = questionKey(event.key, target) || stepKey(event.key);
     if (!action) {
         return;
     }
@@ -237,19 +252,22 @@ function onKey(event) {
     }
 }
 
-function answerKey(name) {
-    if (!pending || pending.kind !== "next") {
+function questionKey(name, target) {
+    if (!pending) {
         return null;
     }
-    const way = { ArrowLeft: "left", ArrowUp: "up", ArrowRight: "right",
-                  ArrowDown: "down" }[name];
-    if (way) {
-        const [dx, dy] = neighbourOffsets[way];
-        const choice = key([pending.top[0] + dx, pending.top[1] + dy]);
-        // Off the edge of the maze there is nothing to choose.
-        return () => pending.choices.includes(choice) && answer(choice);
+    const inChoices = target.closest && target.closest("#choices") !== null;
+    if (pending.kind === "next" && (inChoices || name === "b" || name === "B")) {
+        const choose = choiceKey(name);
+        if (choose) {
+            return choose;
+        }
     }
-    return name === "b" || name === "B" ? () => answer("back") : null;
+    const why = kindOf(pending).idleKey(name);
+    if (why) {
+        return () => say(why);
+    }
+    return name === "a" || name === "A" || name === "Enter" ? focusQuestion : null;
 }
 
 function stepKey(name) {
@@ -265,12 +283,21 @@ function stepKey(name) {
     return actions[name] || null;
 }
 
+// Presenting: the page laid out for a projector (see the style sheet), full screen where the
+// browser allows it. Leaving full screen (Esc) ends it too.
 function togglePresent() {
-    if (document.fullscreenElement) {
-        document.exitFullscreen();
-    } else if (document.documentElement.requestFullscreen) {
+    const on = !document.documentElement.classList.contains("presenting");
+    setPresenting(on);
+    if (on && document.documentElement.requestFullscreen) {
         document.documentElement.requestFullscreen().catch(() => {});
+    } else if (!on && document.fullscreenElement) {
+        document.exitFullscreen();
     }
+}
+
+function setPresenting(on) {
+    document.documentElement.classList.toggle("presenting", on);
+    document.getElementById("present").setAttribute("aria-pressed", String(on));
 }
 
 function setPrinting(on) {
@@ -315,12 +342,14 @@ function fillTexts() {
         ["junctions-label", T.junctions], ["history-label", T.history],
         ["shortest-label", T.shortest], ["stack-heading", T.stackHeading(0)],
         ["code-heading", T.codeHeading], ["how-summary", T.howSummary],
-        ["answer-summary", T.answerSummary], ["ordering-legend", T.orderingLegend]]) {
+        ["answer-summary", T.answerSummary], ["ordering-legend", T.orderingLegend],
+        ["to-question", T.toQuestion], ["check", T.check], ["nothing-cut", T.nothingCut]]) {
         set(id, text);
     }
     document.getElementById("stack-scroll").setAttribute("aria-label", T.stackLabel);
     document.getElementById("stack-scroll").setAttribute("role", "region");
     fillOrderings();
+    buildQuestion();
     fillCode();
     fillHow();
     fillLegend();

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 // The picture, one function per layer, on screen and for print.
-// Owns: colours, the canvases and their layers. Reads: data, the replay's state, what
-// predicting has chosen.
+// Owns: colours, the canvases and their layers. Reads: data, the replay's state, and the view
+// it is given: what a waiting question hides, and the cells a student has chosen.
 
 // ---- Colours: defined once, as the style sheet's custom properties ----
 
@@ -225,7 +225,7 @@ function drawShortest(ctx) {
 
 // The current cell framed twice (light outside, dark inside), with the order of its
 // directions in badges: across each side, or just inside it where the picture ends.
-function drawCurrent(ctx, current) {
+function drawCurrent(ctx, current, hide) {
     if (!current) {
         return;
     }
@@ -240,8 +240,8 @@ function drawCurrent(ctx, current) {
     ctx.strokeStyle = colours.currentEdge;
     ctx.lineWidth = 1;
     ctx.strokeRect(x0 + 3.5, y0 + 3.5, size - 7, size - 7);
-    // The order still to come is what a pending question asks: those badges wait.
-    const asked = asksNext() && !current.deadEnd;
+    // The order still to come may be what a question asks: then those badges wait.
+    const asked = hide.order && !current.deadEnd;
     current.directions.forEach((d, k) => (asked && d.kind === "pending") ||
                                          drawBadge(ctx, current.cell, d, k));
 }
@@ -313,14 +313,11 @@ function drawCuts(ctx, s) {
 }
 
 // The cells a student has chosen for a cut question, ringed and hatched.
-function drawChosen(ctx) {
-    if (!pending || pending.kind !== "cut") {
-        return;
-    }
+function drawChosen(ctx, chosen) {
     ctx.strokeStyle = colours.cut;
     ctx.lineWidth = 3;
     ctx.setLineDash([4, 3]);
-    for (const k of pending.selected) {
+    for (const k of chosen) {
         const [c, r] = cellOf(k);
         ctx.strokeRect(c * size + 2.5, r * size + 2.5, size - 5, size - 5);
     }
@@ -355,7 +352,7 @@ function visitedOpacity(s) {
 }
 
 // The layers that change with every step, on a transparent canvas over the others.
-function drawTop(canvas, scale, s, current) {
+function drawTop(canvas, scale, s, current, view) {
     const ctx = canvas.getContext("2d");
     ctx.setTransform(scale, 0, 0, scale, gutter * scale, gutter * scale);
     ctx.imageSmoothingEnabled = false;
@@ -366,9 +363,9 @@ function drawTop(canvas, scale, s, current) {
     } else {
         drawRoute(ctx, s);
         drawTarget(ctx);
-        drawCurrent(ctx, current);
+        drawCurrent(ctx, current, view.hide);
         drawCuts(ctx, s);
-        drawChosen(ctx);
+        drawChosen(ctx, view.chosen);
     }
     drawShortest(ctx);
 }
@@ -380,7 +377,7 @@ const layers = {
     visited: document.getElementById("picture-visited"),
 };
 let baseScale = 0;
-function drawScreen(s, current) {
+function drawScreen(s, current, view) {
     const scale = screenScale();
     if (baseScale !== scale) {
         paintBase(layers.base, scale);
@@ -393,11 +390,11 @@ function drawScreen(s, current) {
     const ctx = picture.getContext("2d");
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.clearRect(0, 0, picture.width, picture.height);
-    drawTop(picture, scale, s, current);
+    drawTop(picture, scale, s, current, view);
 }
 
 // The whole picture on one canvas, as the three on screen show it together.
-function drawWhole(canvas, scale, s, current) {
+function drawWhole(canvas, scale, s, current, view) {
     sizeCanvas(canvas, scale);
     paintBase(canvas, scale);
     const cells = newLayer(scale);
@@ -407,7 +404,7 @@ function drawWhole(canvas, scale, s, current) {
     ctx.globalAlpha = visitedOpacity(s);
     ctx.drawImage(cells, 0, 0);
     ctx.globalAlpha = 1;
-    drawTop(canvas, scale, s, current);
+    drawTop(canvas, scale, s, current, view);
 }
 
 // The picture fills the width it is given, with as many device pixels as the screen has.

@@ -70,7 +70,7 @@ window.quendrillLesson = {
     // for each of the window's picture pixels, as a PNG data address.
     snapshot(scale = 1) {
         const canvas = document.createElement("canvas");
-        drawWhole(canvas, scale, shown.s, shown.current);
+        drawWhole(canvas, scale, shown.s, shown.current, shown.view);
         return canvas.toDataURL("image/png");
     },
     // Where a cell is on the screen, for a script that clicks it.

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 // The side panel: directions, counters, the stack and the code line of the step shown.
-// Owns: showPanel, showStack, showCode. Reads: T, the replay's state.
+// Owns: showPanel, showStack, showCode. Reads: T, the replay's state, what a waiting question
+// hides and where it asks (hides(), kindOf(pending)).
 
 // ---- The side panel ----
 
@@ -21,7 +22,7 @@ function element(tag, className, text) {
 function directionItem(d) {
     const li = element("li", d.kind);
     const away = d.t.d2 !== undefined ? ", " + T.away(d.t.d2) : "";
-    li.append(T.directions[d.t.direction] + " \u2192 " + cellText(d.t.cell) + away + ": ");
+    li.append(T.directions[d.t.direction] + ", " + cellText(d.t.cell) + away + ": ");
     const outcome = {
         went: () => (d.dead !== null ? T.wentDead(d.step, d.dead) : T.wentThere(d.step)),
         skipped: () => d.reason,
@@ -55,7 +56,7 @@ function showPanel(s, current) {
     }
     // With a question pending, only what the search has already looked at shows: the order
     // still to come is the answer.
-    const asked = asksNext() && !current.deadEnd;
+    const asked = hides().order && !current.deadEnd;
     const directions = current.directions.filter((d) => !asked || d.kind !== "pending");
     if (directions.length === 0) {
         return;
@@ -101,6 +102,7 @@ function showStack(s) {
         list.append(li);
     }
     markStackEnds(list, s);
+    markCutEntries(list, s);
     document.getElementById("stack-heading").textContent = T.stackHeading(s.route.length);
 }
 
@@ -123,10 +125,28 @@ function markStackEnds(list, s) {
     }
 }
 
-// The line of the code that this step carries out.
+// The entries the cuts of this pass take out, marked in words as the picture marks them.
+function markCutEntries(list, s) {
+    for (const old of list.querySelectorAll(".cut-out")) {
+        old.classList.remove("cut-out");
+        old.querySelector(".cut-mark").remove();
+    }
+    if (s.phase !== "elimination") {
+        return;
+    }
+    for (const cut of s.cuts) {
+        for (let i = cut.from + 1; i < cut.to && i < list.children.length; i++) {
+            const li = list.children[i];
+            li.classList.add("cut-out");
+            li.append(element("span", "cut-mark", T.cutMark));
+        }
+    }
+}
+
+// The line of the code that this step carries out (a question: the line it asks about).
 function codeLine(s) {
     if (pending) {
-        return pending.kind === "cut" ? ["elimination", 2] : ["search", 3];
+        return kindOf(pending).codeLine;
     }
     const e = s.event;
     const lines = {
@@ -137,20 +157,31 @@ function codeLine(s) {
     return lines[e.event] || [null, -1];
 }
 
+// Marks the current line in colour and, for a screen reader, in words; gives its text.
 function showCode(s) {
     const [which, line] = codeLine(s);
-    for (const name of ["search", "elimination"]) {
+    let said = "";
+    for (const [name, lines] of [["search", T.searchCode], ["elimination", T.eliminationCode]]) {
         const list = document.getElementById(name + "-code");
         Array.from(list.children).forEach((li, k) => {
             const on = which === name && k === line;
+            const text = name === "search" && k === 3 ? "  " + orderingLine() : lines[k];
+            if (on) {
+                said = text.trim();
+            }
+            if (li.classList.contains("now") === on && li.dataset.text === text) {
+                return;
+            }
+            li.dataset.text = text;
             li.classList.toggle("now", on);
             if (on) {
                 li.setAttribute("aria-current", "step");
+                li.replaceChildren(element("span", "visually-hidden", T.currentLine), text);
             } else {
                 li.removeAttribute("aria-current");
+                li.replaceChildren(text);
             }
         });
     }
-    document.getElementById("search-code").children[3].textContent =
-        "  " + orderingLine();
+    return said;
 }

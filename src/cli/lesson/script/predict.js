@@ -2,16 +2,72 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Predicting: the question about the next step, its answer, its reason.
-// Owns: predictMode, pending, tally. Reads: T, the replay's state; calls show() to go on.
+// Predicting: the question about the next step, its answer, its reason, and what the page
+// says aloud. Each kind of question is one row of `questionKinds`: what it asks, its choices,
+// how it is judged, what it hides while it waits and which cell it is about.
+// Owns: predictMode, pending, tally, the question box, the spoken line. Reads: T, the
+// replay's state; calls show() to go on.
 
 // ---- Predicting ----
 
 let predictMode = null; // null, "all" or "junctions"
 let pending = null;     // the question asked about the next step
 const answered = new Set();
-const asksNext = () => pending !== null && pending.kind === "next";
 const tally = { asked: 0, right: 0, missed: {} };
+
+const nothingHidden = { order: false, summary: false };
+
+const questionKinds = {
+    // Where the search goes from the cell on top of the stack: a neighbour, or back out.
+    next: {
+        ask: (q) => T.askNext(cellText(q.top)),
+        how: () => T.howNext,
+        judge: (q, given) => normalisedChoice(given) === q.expected,
+        reason: (q, given) => nextReason(q, normalisedChoice(given)),
+        mistake: (q, given) => mistakeKind(q, normalisedChoice(given)),
+        expected: (q) => q.expected,
+        // The order still to come is the answer; so is the route found.
+        hides: { order: true, summary: true },
+        codeLine: ["search", 3],
+        // The cell the question is about: the top of the stack, also just after a back-out.
+        current: (r, q) => ({ cell: q.top,
+                              directions: directionsOf(r, q.top, q.s.route.length - 1,
+                                                       q.s.step) }),
+        // A click on a neighbour answers.
+        pick: (q, k) => q.choices.includes(k) && answer(k),
+        idleKey: () => null,
+    },
+    // Which entries a pass of loop elimination cuts out: a set of the stack's entries.
+    cut: {
+        ask: () => T.askCut,
+        how: () => T.howCut,
+        judge: (q, given) => {
+            const cells = normalisedCells(given);
+            return cells.length === q.expected.length &&
+                   q.expected.every((k) => cells.includes(k));
+        },
+        reason: (q) => cutReason(q),
+        mistake: () => "cut",
+        expected: (q) => q.expected.slice(),
+        // The summary's shorter route is the answer.
+        hides: { order: false, summary: true },
+        codeLine: ["elimination", 2],
+        current: () => null,
+        // A click on an entry ticks or unticks it.
+        pick: (q, k) => toggleCut(k),
+        // Keys that answer a "next" question do nothing here; the page says why.
+        idleKey: (name) => (name === "b" || name === "B" ? T.noBackAtCut : null),
+    },
+};
+
+const kindOf = (q) => questionKinds[q.kind];
+
+// What the page keeps back while the question waits: the drawing and the panel read this.
+function hides() {
+    return pending ? kindOf(pending).hides : nothingHidden;
+}
+// Kept for the words of a step, which leave out the order while it is asked for.
+const asksNext = () => hides().order;
 
 // The question about step n, when events 1..n-1 are shown and step n is a decision.
 function questionAbout(r, n) {
@@ -61,30 +117,31 @@ function answer(choice) {
         return null;
     }
     const q = pending;
-    const given = q.kind === "cut" ? normalisedCells(choice) : normalisedChoice(choice);
-    const correct = q.kind === "cut"
-        ? given.length === q.expected.length && q.expected.every((k) => given.includes(k))
-        : given === q.expected;
+    const kind = kindOf(q);
+    const correct = kind.judge(q, choice);
     answered.add(ordering + ":" + q.step);
     tally.asked++;
     if (correct) {
         tally.right++;
     } else {
-        const kind = q.kind === "cut" ? "cut" : mistakeKind(q, given);
-        tally.missed[kind] = (tally.missed[kind] || 0) + 1;
+        const missed = kind.mistake(q, choice);
+        tally.missed[missed] = (tally.missed[missed] || 0) + 1;
     }
-    const reason = q.kind === "cut" ? cutReason(q) : nextReason(q, given);
-    const answering = ["question", "stack"].some((id) =>
-        document.getElementById(id).contains(document.activeElement));
+    const reason = kind.reason(q, choice);
     pending = null;
-    show(q.step);
-    showFeedback((correct ? T.right : T.wrong) + reason);
-    if (answering) {
-        // The control answered with is gone: the keyboard goes on to the next question.
-        (document.querySelector("#choices button") || document.getElementById("forward"))
-            .focus();
+    show(q.step, (correct ? T.right : T.wrong) + reason);
+    return { correct, expected: kind.expected(q) };
+}
+
+// Goes on to the step asked about without answering: not counted, and said.
+function skip() {
+    if (!pending) {
+        return;
     }
-    return { correct, expected: q.kind === "cut" ? q.expected.slice() : q.expected };
+    const q = pending;
+    answered.add(ordering + ":" + q.step);
+    pending = null;
+    show(q.step, T.skipped);
 }
 
 function normalisedChoice(choice) {
@@ -152,75 +209,163 @@ function cutReason(q) {
                                             : null);
 }
 
-function showFeedback(text) {
+// The verdict and its reason (or a word on a skip), the score, and at the end what was
+// missed; with nothing asked next, how to go on.
+function feedbackText(text) {
     const finished = step === replay().stepCount && tally.asked > 0;
-    let shown = text;
-    if (tally.asked > 0) {
-        shown += (shown ? " " : "") + T.score(tally.right, tally.asked) + ".";
+    let said = text || "";
+    if (tally.asked > 0 && text) {
+        said += " " + T.score(tally.right, tally.asked) + ".";
     }
     if (finished) {
         const kinds = Object.keys(tally.missed).map((k) => T.kinds[k]);
-        shown += " " + (kinds.length ? T.missed(T.list(kinds)) : T.allRight);
+        said += (said ? " " : "") + T.score(tally.right, tally.asked) + ". " +
+            (kinds.length ? T.missed(T.list(kinds)) : T.allRight);
+    } else if (text && !pending) {
+        said += " " + T.goOn;
     }
-    document.getElementById("feedback").textContent = shown;
+    return said;
+}
+
+// ---- The question box: built once, its controls shown or hidden by kind ----
+
+const choiceButtons = {};
+function buildQuestion() {
+    const choices = document.getElementById("choices");
+    for (const way of [...Object.keys(neighbourOffsets), "back"]) {
+        const button = element("button", "choice");
+        button.type = "button";
+        button.dataset.way = way;
+        if (way === "back") {
+            button.textContent = T.backChoice;
+        } else {
+            // The cell changes with the question; what a screen reader calls the button does
+            // not, so answering never makes it read the buttons again.
+            button.append(T.arrows[way] + " " + T.directions[way] + " ");
+            const cell = element("span", "choice-cell");
+            cell.setAttribute("aria-hidden", "true");
+            button.append(cell);
+        }
+        button.addEventListener("click", () => {
+            if (pending && pending.kind === "next") {
+                answer(button.dataset.choice);
+            }
+        });
+        choiceButtons[way] = button;
+        choices.append(button);
+    }
+    const on = (id, action) => document.getElementById(id).addEventListener("click", action);
+    on("check", () => {
+        if (!pending || pending.kind !== "cut") {
+            return;
+        }
+        if (pending.selected.size === 0) {
+            say(T.nothingTicked);
+            return;
+        }
+        answer(Array.from(pending.selected));
+    });
+    on("nothing-cut", () => pending && pending.kind === "cut" && answer([]));
+    on("to-question", (event) => {
+        event.preventDefault();
+        focusQuestion();
+    });
 }
 
 function showQuestion() {
     const box = document.getElementById("question");
+    const wasAsking = !box.hidden;
     box.hidden = !pending;
+    document.getElementById("to-question").hidden = !pending;
+    document.getElementById("cut-controls").hidden = !pending || pending.kind !== "cut";
     document.getElementById("forward").textContent = pending ? T.skip : T.forward;
     document.getElementById("forward").title = pending ? T.skipTitle : T.forwardTitle;
-    if (!pending) {
-        return;
+    const focused = document.activeElement;
+    if (pending) {
+        document.getElementById("question-text").textContent = kindOf(pending).ask(pending);
+        document.getElementById("question-how").textContent = kindOf(pending).how(pending);
     }
-    document.getElementById("question-text").textContent =
-        pending.kind === "cut" ? T.askCut : T.askNext;
-    const choices = document.getElementById("choices");
-    choices.replaceChildren();
-    if (pending.kind === "cut") {
-        const check = element("button", "", T.check);
-        check.type = "button";
-        check.id = "check";
-        check.addEventListener("click", () => answer(Array.from(pending.selected)));
-        choices.append(check);
-        return;
+    for (const [way, button] of Object.entries(choiceButtons)) {
+        const choice = !pending || pending.kind !== "next" ? null
+            : way === "back" ? "back" : key(neighbourTowards(pending.top, way));
+        button.hidden = choice === null || !pending.choices.includes(choice);
+        if (!button.hidden) {
+            button.dataset.choice = choice;
+            const cell = button.querySelector(".choice-cell");
+            if (cell) {
+                cell.textContent = cellText(cellOf(choice));
+            }
+        }
     }
-    for (const choice of pending.choices) {
-        const button = element("button", "", choice === "back" ? T.backChoice
-            : choiceLabel(cellOf(choice)));
-        button.type = "button";
-        button.dataset.choice = choice;
-        button.addEventListener("click", () => answer(choice));
-        choices.append(button);
+    // The keyboard stays where it was; only a control that has gone hands it on.
+    const gone = focused && focused !== document.body && focused.getClientRects().length === 0;
+    if (wasAsking && gone) {
+        if (pending) {
+            focusQuestion();
+        } else {
+            document.getElementById("forward").focus();
+        }
     }
 }
 
-function choiceLabel(cell) {
-    const dir = Object.keys(neighbourOffsets).find((d) =>
-        sameCell([pending.top[0] + neighbourOffsets[d][0],
-            pending.top[1] + neighbourOffsets[d][1]], cell));
-    return T.arrows[dir] + " " + T.directions[dir] + " " + cellText(cell);
+function neighbourTowards(cell, way) {
+    const [dx, dy] = neighbourOffsets[way];
+    return [cell[0] + dx, cell[1] + dy];
+}
+
+// Takes the keyboard to the question's first control: a choice, or the stack's first box.
+function focusQuestion() {
+    if (!pending) {
+        return;
+    }
+    const first = pending.kind === "cut"
+        ? document.querySelector("#stack input")
+        : Object.values(choiceButtons).find((b) => !b.hidden);
+    if (first) {
+        first.focus();
+    }
+}
+
+// The arrows in the choices go to the neighbour that way, B to backing out: they choose,
+// and Enter or Space answers.
+function choiceKey(name) {
+    const way = { ArrowLeft: "left", ArrowUp: "up", ArrowRight: "right", ArrowDown: "down",
+                  b: "back", B: "back" }[name];
+    if (!way) {
+        return null;
+    }
+    return () => {
+        const button = choiceButtons[way];
+        if (button.hidden) {
+            say(T.noChoiceThatWay(T.directions[way] || ""));
+        } else {
+            button.focus();
+        }
+    };
 }
 
 // In a cut question, the stack's entries can be ticked as well as clicked on the picture.
 function showCutChoices() {
     const list = document.getElementById("stack");
+    const asking = pending && pending.kind === "cut";
     for (const li of list.children) {
         let box = li.querySelector("input");
-        if (!pending || pending.kind !== "cut") {
+        if (!asking) {
             if (box) {
                 box.remove();
             }
+            li.classList.remove("chosen");
             continue;
         }
         if (!box) {
             box = element("input");
             box.type = "checkbox";
-            box.setAttribute("aria-label", li.textContent);
+            box.setAttribute("aria-label", cellText(cellOf(li.dataset.cell)));
             box.addEventListener("change", () => toggleCut(li.dataset.cell, box.checked));
             li.prepend(box);
         }
         box.checked = pending.selected.has(li.dataset.cell);
+        li.classList.toggle("chosen", box.checked);
     }
 }
 
@@ -234,4 +379,42 @@ function toggleCut(cellKey, on) {
         pending.selected.delete(cellKey);
     }
     redraw();
+}
+
+// The cells a student has chosen, for the picture.
+function chosenCells() {
+    return pending && pending.selected ? pending.selected : new Set();
+}
+
+// ---- What a screen reader says ----
+
+// One polite live region says everything the page says by itself, in reading order: the
+// verdict and its reason, the step, the current line of the code, then the next question.
+let lastSaid = "";
+const howSaid = new Set();
+function say(text) {
+    const region = document.getElementById("spoken");
+    // The same words again are said again: a changed region is what a screen reader reads.
+    const words = text === lastSaid ? text + "\u00a0" : text;
+    region.textContent = words;
+    lastSaid = words;
+}
+
+function spokenStep(feedback, sentence, line) {
+    const parts = [];
+    if (feedback) {
+        parts.push(feedback);
+    }
+    parts.push(sentence);
+    if (line) {
+        parts.push(T.currentLineSaid(line));
+    }
+    if (pending) {
+        // How to answer in full the first time a kind is asked, in short after that.
+        const kind = kindOf(pending);
+        parts.push(T.questionSaid(kind.ask(pending), howSaid.has(pending.kind)
+            ? T.howShort : kind.how(pending)));
+        howSaid.add(pending.kind);
+    }
+    return parts.join(" ");
 }

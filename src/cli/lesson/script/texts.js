@@ -18,12 +18,13 @@ const T = {
     predict: "Predict each step",
     junctions: "only where there is a choice",
     present: "Present",
-    presentTitle: "Full screen (F)",
+    presentTitle: "Large, for a projector, full screen (F)",
     first: "\u00ab First", firstTitle: "First step (Home)",
     back: "\u25c0 Back", backTitle: "One step back (Left arrow)",
     play: "\u25b6 Play", pause: "\u25ae\u25ae Pause", playTitle: "Play or pause (Space)",
     forward: "Forward \u25b6", forwardTitle: "One step forward (Right arrow)",
-    skip: "Skip \u25b6", skipTitle: "Skip the question and show the step",
+    skip: "Skip \u25b6", skipTitle: "Skip the question, not counted, and show the step " +
+        "(Right arrow)",
     last: "Last \u00bb", lastTitle: "Last step (End)",
     slider: "Step", speed: "Speed", speedValue: (n) => n + " steps a second",
     history: "Show the search under the route at the end",
@@ -46,6 +47,7 @@ const T = {
     ...wordsOfTheSearch(),
     ...wordsOfThePanel(),
     ...wordsOfPredicting(),
+    ...wordsOfAsking(),
     ...wordsOfTheSummary(),
 };
 
@@ -150,7 +152,7 @@ function wordsOfThePanel() {
             "  put cell on the stack",
             "  if cell is the destination: stop, the stack is the route",
             "",
-            "    next \u2190 the neighbour that way",
+            "    next := the neighbour that way",
             "    if next is free and not yet entered:",
             "      search(next)",
             "      if the destination was reached: stop",
@@ -168,12 +170,6 @@ function wordsOfThePanel() {
 
 function wordsOfPredicting() {
     return {
-        askNext: "Which cell does the search enter next? Click it, or press the arrow " +
-            "key for it, or B if the search backs out.",
-        askCut: "Which entries does this pass cut out? Select them on the picture or " +
-            "in the stack, then Check.",
-        backChoice: "It backs out (B)",
-        check: "Check",
         right: "Right. ",
         wrong: "Not quite. ",
         because: {
@@ -201,6 +197,37 @@ function wordsOfPredicting() {
             backOut: "back-outs",
             cut: "cuts",
         },
+    };
+}
+
+// Asking: the question, how to answer it by keyboard, mouse or screen reader, and the words
+// for what a key or an answer did.
+function wordsOfAsking() {
+    return {
+        askNext: (cell) => "Question: the search is at " + cell + ". Which cell does it " +
+            "enter next, or does it back out?",
+        howNext: "To answer, click the cell, or go to the answers below (Tab, or A), choose " +
+            "with the arrow keys or B, and press Enter. The right arrow elsewhere skips " +
+            "the question.",
+        howShort: "Answers below; Enter answers.",
+        askCut: "Question: which entries does this pass cut out?",
+        howCut: "Tick them in the stack (Tab, or A) or click them on the picture, then " +
+            "press Check under the stack; or press \u201cNothing is cut\u201d.",
+        backChoice: "It backs out (B)",
+        check: "Check",
+        nothingCut: "Nothing is cut",
+        toQuestion: "Go to the question (A)",
+        skipped: "Skipped: not counted.",
+        goOn: "Press the right arrow or Forward to go on.",
+        noBackAtCut: "B answers where the search goes next; this question asks which " +
+            "entries are cut out: tick them in the stack, or press \u201cNothing is cut\u201d.",
+        nothingTicked: "Nothing is ticked. Tick the entries cut out, or press " +
+            "\u201cNothing is cut\u201d.",
+        noChoiceThatWay: (dir) => "There is no cell " + dir + ": it is outside the maze.",
+        currentLine: "current line: ",
+        currentLineSaid: (line) => "Current line: " + line.replace(/:$/, "") + ".",
+        questionSaid: (ask, how) => ask + " " + how,
+        cutMark: ", cut out",
     };
 }
 
