@@ -7,11 +7,13 @@
 #include "support/WindowTestCase.h"
 #include "widgets/ImageControl.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -84,20 +86,34 @@ private:
     QTemporaryDir folder;
 
     // The next file dialog chooses `path` as a user would: the folder, then the name typed in
-    // and accepted. An empty path cancels the dialog.
+    // and accepted, once; an empty path cancels it, and so does a dialog still open after that
+    // (a No to its question). The dialog's own checks run, as for its OK button: from the event
+    // loop, so that a question it asks is answered in turn.
     void Choose(const QString& path) {
-        answerer->fileDialogAnswer = [path](QDialog* dialog) {
+        enum class Step { Typing, Accepting, Done };
+        auto step = std::make_shared<Step>(Step::Typing);
+        answerer->fileDialogAnswer = [path, step](QDialog* dialog) {
             auto* fileDialog = static_cast<QFileDialog*>(dialog);
-            if (path.isEmpty()) {
+            if (path.isEmpty() || *step == Step::Done) {
                 fileDialog->reject();
+                return;
+            }
+            if (*step == Step::Accepting) {
                 return;
             }
             const QFileInfo chosen(path);
             fileDialog->setDirectory(chosen.absolutePath());
             auto* nameEdit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(nameEdit != nullptr);
+            // A name typed replaces the file chosen last time in the dialog's list, as it does
+            // when the field has the focus.
+            fileDialog->selectFile(chosen.fileName());
             nameEdit->setText(chosen.fileName());
-            dialog->accept(); // the dialog's own checks run, as for the OK button
+            *step = Step::Accepting;
+            QTimer::singleShot(0, dialog, [dialog, step] {
+                dialog->accept();
+                *step = Step::Done;
+            });
         };
     }
 
@@ -230,7 +246,6 @@ private slots:
         Open(Fixture("example_lf.txt"));
         answerer->Take();
         w().AnimationTimer->start();
-        WriteAll(InFolder("maze.txt"), "old content that is longer than the maze\n");
         Choose(InFolder("maze.dat"));
         w().MenuSave->trigger();
         QVERIFY(answerer->texts.isEmpty());
@@ -239,6 +254,91 @@ private slots:
         QVERIFY(!QFile::exists(InFolder("maze.dat")));
         QVERIFY(w().AnimationTimer->isActive());
         QCOMPARE(w().ClickMode, ClickChoosesStart);
+    }
+
+    // Save asks before it replaces a file, about the name it writes (with ".txt"); No leaves the
+    // dialog open for another name and the file as it was.
+    void saveAsksBeforeReplacingAFile_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("maze.txt, yes") << "maze.txt" << true;
+        QTest::newRow("maze, yes") << "maze" << true;
+        QTest::newRow("maze.dat, no") << "maze.dat" << false;
+        QTest::newRow("maze, no") << "maze" << false;
+    }
+    void saveAsksBeforeReplacingAFile() {
+        QFETCH(QString, typed);
+        QFETCH(bool, replace);
+        Open(Fixture("example_lf.txt"));
+        answerer->Take();
+        const QByteArray old = "a classmate's maze\n";
+        WriteAll(InFolder("maze.txt"), old);
+        WriteAll(InFolder("other.txt"), old);
+        answerer->answer = replace ? QMessageBox::Yes : QMessageBox::No;
+        Choose(folder.filePath(typed));
+        w().MenuSave->trigger();
+        QCOMPARE(answerer->Take(),
+                 QStringList{"maze.txt already exists. Do you want to replace it?"});
+        // After No the dialog stayed open, and was cancelled.
+        QCOMPARE(w().SaveFileName, replace ? InFolder("maze.txt") : QString());
+        QCOMPARE(ReadAll(InFolder("maze.txt")),
+                 replace ? QByteArray("3,2,\n0,1,0,\n0,0,1,\n") : old);
+        QCOMPARE(ReadAll(InFolder("other.txt")), old);
+        // A new name is not asked about.
+        QFile::remove(InFolder("new.txt"));
+        Choose(InFolder("new"));
+        w().MenuSave->trigger();
+        QVERIFY2(answerer->texts.isEmpty(), qPrintable(answerer->texts.join(u'|')));
+        QCOMPARE(ReadAll(InFolder("new.txt")), QByteArray("3,2,\n0,1,0,\n0,0,1,\n"));
+    }
+
+    // Open finds a maze by the name it was saved under, as typed in the save dialog; a name
+    // that is a file is taken as it is.
+    void openFindsTheNameSaveWrote_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("maze, only maze.txt") << "maze" << 3;
+        QTest::newRow("maze.dat, only maze.txt") << "maze.dat" << 3;
+        QTest::newRow("maze.txt") << "maze.txt" << 3;
+        QTest::newRow("plain, both exist") << "plain" << 2;
+    }
+    void openFindsTheNameSaveWrote() {
+        QFETCH(QString, typed);
+        QFETCH(int, columns);
+        WriteAll(InFolder("maze.txt"), "3,2,\n0,1,0,\n0,0,1,\n");
+        WriteAll(InFolder("plain"), "2,1,\n0,1,\n");
+        WriteAll(InFolder("plain.txt"), "3,1,\n0,1,0,\n");
+        Open(folder.filePath(typed));
+        QCOMPARE(answerer->Take(), QStringList{"Please choose the starting position."});
+        QCOMPARE(w().MazeColumns, columns);
+        QCOMPARE(w().Maze[1][0], 1);
+    }
+
+    // The Mode menu's items say "checked" of the mode now on only; the marks a mouse user sees
+    // stay on both once File › New and File › Open have set them.
+    void theModeItemsTellTheModeThatIsOn() {
+        const auto heardChecked = [](QAction* item) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+            return face != nullptr && face->role() == QAccessible::MenuItem &&
+                   face->state().checkable && face->state().checked &&
+                   face->text(QAccessible::Name) == item->text();
+        };
+        QVERIFY(heardChecked(w().MenuMapEditor));
+        QVERIFY(!heardChecked(w().MenuQuendrill));
+        Open(Fixture("example_lf.txt"));
+        w().MenuNew->trigger();
+        w().MenuQuendrill->trigger();
+        QVERIFY(w().MenuQuendrill->isChecked() && w().MenuMapEditor->isChecked());
+        QVERIFY(heardChecked(w().MenuQuendrill));
+        QVERIFY(!heardChecked(w().MenuMapEditor));
+        w().MenuMapEditor->trigger();
+        QVERIFY(w().MenuQuendrill->isChecked() && w().MenuMapEditor->isChecked());
+        QVERIFY(heardChecked(w().MenuMapEditor));
+        QVERIFY(!heardChecked(w().MenuQuendrill));
+        // The items are the menu's children, as Qt's own are.
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(w().MenuMode);
+        QCOMPARE(menu->child(1), QAccessible::queryAccessibleInterface(w().MenuMapEditor));
+        QCOMPARE(menu->child(1)->parent(), menu);
     }
 
     void aFailedSaveIsReported() {
@@ -308,13 +408,16 @@ private slots:
         limited.rlim_cur = 1024;
         const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        answerer->answer = QMessageBox::Yes;
         Choose(InFolder("kept.txt"));
         w().MenuSave->trigger();
         setrlimit(RLIMIT_FSIZE, &before);
         signal(SIGXFSZ, previousHandler);
 
-        QCOMPARE(answerer->texts.size(), 1);
-        const QString text = answerer->texts.first();
+        QCOMPARE(answerer->texts.size(), 2);
+        QCOMPARE(answerer->texts.first(),
+                 QStringLiteral("kept.txt already exists. Do you want to replace it?"));
+        const QString text = answerer->texts.last();
         QVERIFY2(text.contains(InFolder("kept.txt")), qPrintable(text));
         QVERIFY2(text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(text));
         QCOMPARE(ReadAll(InFolder("kept.txt")), old);

@@ -12,11 +12,14 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <functional>
@@ -487,6 +490,195 @@ private slots:
         const QRect where = last->rect();
         QCOMPARE(where.size(), QSize(30, 30) / w().MazeMapImage->devicePixelRatioF());
         QCOMPARE(maze->childAt(where.center().x(), where.center().y()), last);
+    }
+
+    // What a screen reader hears for the cursor's cell: the focused cell's name.
+    QString Heard() {
+        QAccessibleInterface* cell =
+            QAccessible::queryAccessibleInterface(w().MazeMapImage)->focusChild();
+        return cell != nullptr ? cell->text(QAccessible::Name) : QStringLiteral("<no focus>");
+    }
+
+    // Coming into the maze says its size; an edge, Home and End are never silent.
+    void theSizeAndTheEdgesAreHeard_data() {
+        QTest::addColumn<QList<int>>("keys"); // a key, or a key + Qt::ControlModifier
+        QTest::addColumn<QString>("heard");
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("coming in")
+            << QList<int>{}
+            << "Map editor. Column 0, row 0: free. The maze has 32 columns and 32 "
+               "rows; the picture shows 21 columns and 14 rows.";
+        QTest::newRow("left edge")
+            << QList<int>{Qt::Key_Left} << "Map editor. Column 0, row 0: free. Left edge.";
+        QTest::newRow("top edge") << QList<int>{Qt::Key_Right, Qt::Key_Up}
+                                  << "Map editor. Column 1, row 0: free. Top edge.";
+        QTest::newRow("End") << QList<int>{Qt::Key_Down, Qt::Key_End}
+                             << "Map editor. Column 20, row 1: free";
+        QTest::newRow("End at the last column")
+            << QList<int>{Qt::Key_End, Qt::Key_End}
+            << "Map editor. Column 20, row 0: free. Last column shown; columns 21 to 31 are "
+               "outside the picture.";
+        QTest::newRow("Ctrl+End, Down")
+            << QList<int>{Qt::Key_End | ctrl, Qt::Key_Down}
+            << "Map editor. Column 20, row 13: free. Last row shown; rows 14 to 31 are outside "
+               "the picture.";
+        QTest::newRow("Home") << QList<int>{Qt::Key_End | ctrl, Qt::Key_Home}
+                              << "Map editor. Column 0, row 13: free";
+        QTest::newRow("Ctrl+Home twice")
+            << QList<int>{Qt::Key_End | ctrl, Qt::Key_Home | ctrl, Qt::Key_Home | ctrl}
+            << "Map editor. Column 0, row 0: free. Left edge. Top edge.";
+    }
+    void theSizeAndTheEdgesAreHeard() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, heard);
+        QVERIFY(Activate());
+        QVERIFY(TabTo(w().MazeMapImage));
+        for (int key : keys) {
+            QTest::keyClick(w().windowHandle(), Qt::Key(key & ~int(Qt::ControlModifier)),
+                            Qt::KeyboardModifiers(key & int(Qt::ControlModifier)));
+        }
+        QCOMPARE(Heard(), heard);
+        // The picture is the maze's: nothing of this is drawn.
+        QCOMPARE(w().MazeMapImage->Picture(), w().MazeBitmap);
+    }
+
+    void aSmallMazeSaysItsSizeAndEdges() {
+        QVERIFY(Activate());
+        w().TakeLoadedMaze(Grid(3, 2));
+        w().DrawMaze();
+        QVERIFY(TabTo(w().MazeMapImage));
+        QCOMPARE(Heard(), QStringLiteral("Map editor. Column 0, row 0: free. The maze has 3 "
+                                         "columns and 2 rows."));
+        Key(Qt::Key_End);
+        Key(Qt::Key_Right);
+        QCOMPARE(Heard(), QStringLiteral("Map editor. Column 2, row 0: free. Right edge."));
+        Key(Qt::Key_Down, 2);
+        QCOMPARE(Heard(), QStringLiteral("Map editor. Column 2, row 1: free. Bottom edge."));
+    }
+
+    // A press the program refuses says why; a mouse user still sees nothing happen.
+    void aRefusedPressSaysWhy() {
+        QVERIFY(Activate());
+        w().Maze[1][0] = 1;
+        w().DrawMaze();
+        w().MenuQuendrill->trigger();
+        answerer->Take();
+        QVERIFY(Activate());
+        QVERIFY(TabTo(w().MazeMapImage));
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Space);
+        QCOMPARE(Heard(), QStringLiteral("Route finding: choose the start. Column 1, row 0: "
+                                         "wall. Not taken: the start must be a free cell."));
+        // A move drops the reason; the same refusal again says it again.
+        Key(Qt::Key_Left);
+        QCOMPARE(Heard(), QStringLiteral("Route finding: choose the start. Column 0, row 0: free"));
+        PressWithMouse(CellCentre(1, 0));
+        QCOMPARE(Heard(), QStringLiteral("Route finding: choose the start. Column 1, row 0: "
+                                         "wall. Not taken: the start must be a free cell."));
+        QCOMPARE(w().ClickMode, ClickChoosesStart);
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Space);
+        QVERIFY(Activate());
+        Key(Qt::Key_Left);
+        Key(Qt::Key_Space);
+        QCOMPARE(Heard(), QStringLiteral("Route finding: choose the destination. Column 1, row 0: "
+                                         "wall. Not taken: the destination must be a free cell."));
+        QCOMPARE(w().ClickMode, ClickChoosesDestination);
+        Key(Qt::Key_Left);
+        Key(Qt::Key_Space);
+        QVERIFY(QTest::qWaitFor([this] { return w().RouteDrawn; }, 5000));
+        QVERIFY(Activate());
+        Key(Qt::Key_Space);
+        QCOMPARE(Heard(), QStringLiteral("Route finding. Column 0, row 0: the destination. Nothing "
+                                         "to choose now: for a new route, choose Mode, "
+                                         "Quendrill."));
+        // The only boxes are the program's own: the refusals show nothing.
+        QCOMPARE(answerer->Take(), (QStringList{"Please choose the final destination.",
+                                                "The path length to the destination = 4"}));
+    }
+
+    // N and P go along the route found, from either end; off the route N goes to its start and
+    // P to its destination.
+    void theRouteKeysFollowTheRoute() {
+        QVERIFY(Activate());
+        w().AnimationSpeedTrackBar->setValue(99);
+        QVERIFY(TabTo(w().MazeMapImage));
+        Key(Qt::Key_N);
+        QCOMPARE(Heard(),
+                 QStringLiteral("Map editor. Column 0, row 0: free. No route to follow: "
+                                "choose Mode, Quendrill, then a start and a destination."));
+        // Round a wall at (1, 0), from (3, 0) to (0, 0): five moves.
+        PressWithMouse(CellCentre(1, 0));
+        w().MenuQuendrill->trigger();
+        PressWithMouse(CellCentre(3, 0));
+        PressWithMouse(CellCentre(0, 0));
+        QVERIFY(QTest::qWaitFor([this] { return w().RouteDrawn; }, 5000));
+        QVERIFY(Activate());
+        QVERIFY(TabTo(w().MazeMapImage));
+        Key(Qt::Key_Down, 3);
+        QStringList heard;
+        for (Qt::Key key : {Qt::Key_N, Qt::Key_N, Qt::Key_N, Qt::Key_P, Qt::Key_P, Qt::Key_P}) {
+            Key(key);
+            heard.append(Heard().remove(QStringLiteral("Route finding. ")));
+        }
+        QCOMPARE(
+            heard,
+            (QStringList{"Column 3, row 0: the start", "Column 2, row 0: on the route, move 1 of 5",
+                         "Column 2, row 1: on the route, move 2 of 5",
+                         "Column 2, row 0: on the route, move 1 of 5", "Column 3, row 0: the start",
+                         "Column 3, row 0: the start. The route begins here."}));
+        Key(Qt::Key_Down, 3);
+        Key(Qt::Key_P);
+        QCOMPARE(Heard(), QStringLiteral("Route finding. Column 0, row 0: the destination"));
+        Key(Qt::Key_N);
+        QCOMPARE(Heard(), QStringLiteral("Route finding. Column 0, row 0: the destination. The "
+                                         "route ends here."));
+        Key(Qt::Key_P);
+        QCOMPARE(Heard(),
+                 QStringLiteral("Route finding. Column 0, row 1: on the route, move 4 of 5"));
+        QCOMPARE(w().MazeMapImage->CursorCell(), QPoint(0, 1));
+        QVERIFY(w().MazeMapImage->KeyboardFrameShown());
+    }
+
+    void theSlidersSayTheirUnits_data() {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("movement 1") << "MovementSpeedTrackBar" << 1 << "1 pixel a step";
+        QTest::newRow("movement 10") << "MovementSpeedTrackBar" << 10 << "10 pixels a step";
+        QTest::newRow("animation 0")
+            << "AnimationSpeedTrackBar" << 0 << "a step every 100 milliseconds";
+        QTest::newRow("animation 90")
+            << "AnimationSpeedTrackBar" << 90 << "a step every 10 milliseconds";
+        QTest::newRow("animation 99")
+            << "AnimationSpeedTrackBar" << 99 << "a step every millisecond";
+    }
+    void theSlidersSayTheirUnits() {
+        QFETCH(QString, slider);
+        QFETCH(int, position);
+        QFETCH(QString, description);
+        // As the window opens: movement 4, animation 0.
+        QCOMPARE(AccessibleText(w().MovementSpeedTrackBar, QAccessible::Description),
+                 QStringLiteral("4 pixels a step"));
+        QCOMPARE(AccessibleText(w().AnimationSpeedTrackBar, QAccessible::Description),
+                 QStringLiteral("a step every 100 milliseconds"));
+        auto* control = w().findChild<QSlider*>(slider);
+        QVERIFY(control != nullptr);
+        control->setValue(position);
+        QCOMPARE(AccessibleText(control, QAccessible::Description), description);
+        QCOMPARE(AccessibleText(control, QAccessible::Name),
+                 control == w().MovementSpeedTrackBar ? QStringLiteral("Movement speed")
+                                                      : QStringLiteral("Animation speed"));
+    }
+
+    void aboutOpensAtItsFirstLine() {
+        QVERIFY(Activate());
+        w().MenuAboutProgram->trigger();
+        QVERIFY(TabTo(w().AboutMemo));
+        const QTextCursor cursor = w().AboutMemo->textCursor();
+        QCOMPARE(cursor.position(), 0);
+        QCOMPARE(cursor.block().text(), QStringLiteral("Quendrill v. 2.0"));
+        QCOMPARE(w().AboutMemo->verticalScrollBar()->value(), 0);
     }
 
     void theChosenTextureIsHeard() {

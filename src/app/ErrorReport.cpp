@@ -21,6 +21,15 @@ void ShowMessage(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+bool AskYesNo(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("ErrorReport", "Quendrill"),
+                    text, QMessageBox::Yes | QMessageBox::No, DialogParent(parent));
+    box.setObjectName(QStringLiteral("Question"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void ReportError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ErrorReport", "Quendrill"),
                     text, QMessageBox::NoButton, DialogParent(nullptr));

@@ -33,8 +33,8 @@ class QTimer;
 //   app/form_create.cpp                  start-up, show and close, the file dialogs, and how
 //                                        messages and the maze picture reach the screen
 //   app/modes.cpp                        the Mode, Options and Help menus, the settings
-//   app/keyboard_access.cpp              F10 (keyPressEvent), accessible names, the maze's
-//                                        description
+//   app/keyboard_access.cpp              F10 and the route keys (keyPressEvent), accessible
+//                                        names, what the maze and the sliders say
 //   maze/gui/maze_menu.cpp               File > New, Open and Save
 //   maze/gui/maze_clicks.cpp             presses on the maze picture
 //   presentation/gui/route_walk.cpp      the walk's timer and its hidden start/stop button
@@ -68,6 +68,13 @@ public:
     void NameControlsForScreenReaders();
     // The maze picture's accessible description: the mode and the cell under its cursor.
     void DescribeMazeCursor();
+    // Tells a screen reader why a press on the maze was refused (maze/gui/maze_clicks.cpp).
+    void ExplainRefusedPress();
+    // Moves the maze's cursor to the next (way 1) or previous (way -1) cell of the route found,
+    // or says why it stays.
+    void FollowRoute(int way);
+    // The sliders' accessible descriptions: their positions in pixels and milliseconds.
+    void DescribeSpeeds();
 
     // The File menu (maze/gui/maze_menu.cpp)
     void MenuNewClick();
@@ -162,7 +169,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    // F10 opens the menu bar (app/keyboard_access.cpp).
+    // F10 opens the menu bar; N and P follow the route on the maze (app/keyboard_access.cpp).
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -182,6 +189,11 @@ private:
     void LoadTextureCatalogue();
     // The sliders and check boxes show the settings.
     void ShowStartUpSettings();
+
+    // What a screen reader hears after the maze's cell on coming into the maze, and at an edge
+    // the cursor meets going `step` (app/keyboard_access.cpp).
+    QString MazeSizeText() const;
+    QString EdgeText(QPoint step) const;
 
     // Builds the controls, menu and timers from the window's layout (app/form_layout.cpp).
     void BuildLayout();

@@ -5,6 +5,7 @@
 #include "app/TPathFindingMainForm.h"
 
 #include "app/ErrorReport.h"
+#include "maze/MazeFile.h"
 #include "presentation/AboutText.h"
 #include "presentation/VersionInfo.h"
 #include "state/ImageResources.h"
@@ -16,6 +17,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -24,8 +27,48 @@
 
 namespace {
 
+// The question before a save replaces a file.
+constexpr const char* ReplaceQuestion =
+    QT_TRANSLATE_NOOP("TPathFindingMainForm", "%1 already exists. Do you want to replace it?");
+
+// The File menu's dialogs, which check the name that Save writes to: the name chosen with its
+// extension made ".txt" (MazeFile::SaveFileNameFor). Open takes that name when the one typed
+// names no file, so a maze is opened by the name it was saved under; Save asks before it
+// replaces a regular file of that name, and on No the dialog stays open for another name.
+class MazeFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (chosen.size() == 1 && !QFileInfo(chosen.constFirst()).isDir()) {
+            const QString saved = MazeFile::SaveFileNameFor(chosen.constFirst());
+            if (acceptMode() == AcceptOpen && !QFileInfo::exists(chosen.constFirst()) &&
+                QFileInfo(saved).isFile()) {
+                TypeName(QFileInfo(saved).fileName());
+            } else if (acceptMode() == AcceptSave && QFileInfo(saved).isFile() &&
+                       !AskYesNo(this, TPathFindingMainForm::tr(ReplaceQuestion)
+                                           .arg(QFileInfo(saved).fileName()))) {
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    // Puts `name` in the name field, where the dialog reads a name typed (selectFile leaves the
+    // field alone while it has the focus).
+    void TypeName(const QString& name) {
+        if (auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            field->setText(name);
+        } else {
+            selectFile(name);
+        }
+    }
+};
+
 QFileDialog* MakeFileDialog(QWidget* owner, const char* name) {
-    auto* dialog = new QFileDialog(owner);
+    auto* dialog = new MazeFileDialog(owner);
     dialog->setObjectName(QString::fromLatin1(name));
     // Qt's own dialog, so that it looks and behaves the same on every desktop.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -63,6 +106,8 @@ void TPathFindingMainForm::WriteAboutText() {
                                           buildInfo.BuildHour(), buildInfo.BuildMinute())) {
         AboutMemo->appendPlainText(line);
     }
+    // The text is read from its first line, by eye and by a screen reader alike.
+    AboutMemo->moveCursor(QTextCursor::Start);
 }
 
 void TPathFindingMainForm::SetUpSearchAndEditing() {
@@ -130,6 +175,7 @@ void TPathFindingMainForm::ShowStartUpSettings() {
         const QSignalBlocker blocker(MovementSpeedTrackBar);
         MovementSpeedTrackBar->setValue(MovementSpeed);
     }
+    DescribeSpeeds();
     // Both boxes start unchecked, so their click handlers run and write the flags back.
     AprioriCheckBox->setChecked(PathFindingMainForm->UseApriori);
     EliminatePathLoopsCheckBox->setChecked(PathFindingMainForm->UseLoopElimination);
@@ -148,7 +194,8 @@ void TPathFindingMainForm::PrepareFileDialogs() {
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog->setFileMode(QFileDialog::AnyFile);
     SaveDialog->setDefaultSuffix(QStringLiteral("txt"));
-    // Saving replaces an existing maze file without asking.
+    // The dialog's own question would name the file before its extension is made ".txt":
+    // MazeFileDialog asks instead, about the file that is written.
     SaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
 }
 

@@ -56,10 +56,12 @@ void TPathFindingMainForm::EliminatePathLoopsCheckBoxClick() {
 void TPathFindingMainForm::MovementSpeedTrackBarChange() {
     // The walk reads the speed when it sets up its next leg.
     MovementSpeed = MovementSpeedTrackBar->value();
+    DescribeSpeeds();
 }
 
 void TPathFindingMainForm::AnimationSpeedTrackBarChange() {
     // setInterval restarts a running timer with the new interval and leaves a stopped one stopped.
     AnimationTimer->setInterval(StartUp::SlowestAnimationInterval -
                                 AnimationSpeedTrackBar->value());
+    DescribeSpeeds();
 }

@@ -47,6 +47,26 @@ QPoint ArrowStep(int key) {
     }
 }
 
+// The way a key moves the cursor: one cell for an arrow; for Home and End (Ctrl: and Up or
+// Down too) as far as the cells go, which JumpTarget gives.
+QPoint KeyDirection(const QKeyEvent* event) {
+    const int rows = event->modifiers().testFlag(Qt::ControlModifier) ? 1 : 0;
+    switch (event->key()) {
+    case Qt::Key_Home:
+        return {-1, -rows};
+    case Qt::Key_End:
+        return {1, rows};
+    default:
+        return ArrowStep(event->key());
+    }
+}
+
+QPoint JumpTarget(const QKeyEvent* event, QPoint from, QSize shown) {
+    const QPoint way = KeyDirection(event);
+    return {way.x() < 0 ? 0 : shown.width() - 1,
+            way.y() == 0 ? from.y() : (way.y() < 0 ? 0 : shown.height() - 1)};
+}
+
 } // namespace
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
@@ -173,6 +193,7 @@ void ImageControl::mousePressEvent(QMouseEvent* event) {
     const int y = int(std::floor(at.y()));
     // The mouse user sees the control as it always was; the keyboard picks up where it left.
     ShowKeyboardFrame(false);
+    note_.clear();
     if (cellSize_ > 0 && x >= 0 && y >= 0) {
         MoveCursorTo(QPoint(x / cellSize_, y / cellSize_));
     }
@@ -188,11 +209,16 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
 void ImageControl::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const QPoint step = ArrowStep(key);
-    if (cellSize_ > 0 && !step.isNull()) {
-        ShowKeyboardFrame(true);
-        MoveCursorTo(cursor_ + step);
+    const bool jump = key == Qt::Key_Home || key == Qt::Key_End;
+    if (cellSize_ > 0 && (!step.isNull() || jump)) {
+        const QPoint from = cursor_;
+        MoveCursorByKeyboard(jump ? JumpTarget(event, cursor_, ShownCells()) : cursor_ + step);
+        if (cursor_ == from) {
+            emit CursorStopped(KeyDirection(event));
+        }
     } else if (cellSize_ > 0 && IsActivationKey(key)) {
         ShowKeyboardFrame(true);
+        note_.clear();
         const QPoint centre = cursor_ * cellSize_ + QPoint(cellSize_ / 2, cellSize_ / 2);
         emit MouseDown(Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
     } else if (!grid_.isEmpty() && !step.isNull()) {
@@ -211,6 +237,11 @@ void ImageControl::focusInEvent(QFocusEvent* event) {
         ShowKeyboardFrame(true);
     }
     QWidget::focusInEvent(event);
+    // Back from a dialog or a menu is no coming in.
+    if (cellSize_ > 0 && event->reason() != Qt::ActiveWindowFocusReason &&
+        event->reason() != Qt::PopupFocusReason) {
+        emit FocusEntered();
+    }
     if (cellSize_ > 0 && QAccessible::isActive()) {
         // The toolkit tells of the control's own focus after this handler; the cell follows.
         announced_.clear();
@@ -220,6 +251,7 @@ void ImageControl::focusInEvent(QFocusEvent* event) {
 
 void ImageControl::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    note_.clear();
     update();
 }
 
@@ -246,6 +278,11 @@ QRect ImageControl::CursorPixels() const {
     return {cursor_ * cellSize_, QSize(cellSize_, cellSize_)};
 }
 
+void ImageControl::MoveCursorByKeyboard(QPoint cell) {
+    ShowKeyboardFrame(true);
+    MoveCursorTo(cell);
+}
+
 void ImageControl::MoveCursorTo(QPoint cell) {
     const QSize shown = ShownCells();
     cell = QPoint(std::clamp(cell.x(), 0, shown.width() - 1),
@@ -253,6 +290,7 @@ void ImageControl::MoveCursorTo(QPoint cell) {
     if (cell == cursor_) {
         return;
     }
+    note_.clear();
     if (keyboardShown_) {
         RepaintPixels(CursorPixels());
     }
@@ -305,6 +343,17 @@ QRect ImageControl::CellGeometry(QPoint cell) const {
     const qreal ratio = devicePixelRatioF();
     const QRectF pixels(cell * cellSize_, QSizeF(cellSize_, cellSize_));
     return QRectF(pixels.topLeft() / ratio, pixels.size() / ratio).toAlignedRect();
+}
+
+QString ImageControl::CellName(QPoint cell) const {
+    const QString name = cellNamer_ ? cellNamer_(cell) : QString();
+    return cell == cursor_ && !note_.isEmpty() ? name + QStringLiteral(". ") + note_ : name;
+}
+
+void ImageControl::SetCursorNote(const QString& note) {
+    note_ = note;
+    // Said again when it is set again: the same refusal twice is two answers.
+    announced_.clear();
 }
 
 void ImageControl::AnnounceCursor() {

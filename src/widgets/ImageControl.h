@@ -38,10 +38,13 @@ public:
     // in use: from a Tab or an arrow key until the next mouse press.
 
     // A cursor over the cells of `cellSize` pixels, `columns` x `rows` of them, as far as the
-    // control shows their centres. The arrow keys move it; Space or Enter is a press at the
-    // centre of its cell. A mouse press moves it to the cell pressed.
+    // control shows their centres. The arrow keys move it, Home and End to the row's first and
+    // last cell, Ctrl+Home and Ctrl+End to the first and last cell; Space or Enter is a press at
+    // the centre of its cell. A mouse press moves it to the cell pressed.
     void SetCellCursor(int cellSize, int columns, int rows);
     QPoint CursorCell() const { return cursor_; }
+    // Moves the cursor to `cell` (kept on the cells shown) as a key does, its frame shown.
+    void MoveCursorByKeyboard(QPoint cell);
     // Whether the cursor or focus frame is drawn (it is, when the control also has focus).
     bool KeyboardFrameShown() const { return keyboardShown_; }
 
@@ -59,11 +62,16 @@ public:
     QRect CellGeometry(QPoint cell) const;
     // What a screen reader says for a cell: the window words it.
     void SetCellNamer(std::function<QString(QPoint cell)> namer) { cellNamer_ = std::move(namer); }
-    QString CellName(QPoint cell) const { return cellNamer_ ? cellNamer_(cell) : QString(); }
+    // With the cursor's note, if it has one, after the cursor's cell.
+    QString CellName(QPoint cell) const;
     // Tells a screen reader that the cursor's cell changed, in place or in what it holds, when
     // what it says for it is new. A screen reader speaks a focus that moves to another object,
     // and nothing else that changes on the focus, so the cell is focused again as a new one.
     void AnnounceCursor();
+    // Words said once after the cursor's cell, the next time it is announced (a press refused, an
+    // edge reached), and again each time they are set; a move, a press or the focus leaving
+    // drops them.
+    void SetCursorNote(const QString& note);
     bool IsChoice() const { return !grid_.isEmpty(); }
     bool Chosen() const { return chosen_; }
     // Marks a picker image as its grid's chosen one, or not; a screen reader hears the change.
@@ -77,6 +85,11 @@ signals:
     void Clicked();
     // The cell cursor moved, by a key or a mouse press.
     void CursorMoved(int column, int row);
+    // A key would take the cursor `step` beyond the cells shown; it stays.
+    void CursorStopped(QPoint step);
+    // The focus came into a control with a cell cursor from another control (not back from a
+    // dialog or a menu); a screen reader hears the cell next.
+    void FocusEntered();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -114,5 +127,6 @@ private:
 
     std::function<QString(QPoint)> cellNamer_;
     QString announced_; // what a screen reader last heard for the cursor's cell
+    QString note_;      // said after the cursor's cell until it moves or is pressed
     bool chosen_ = false;
 };

@@ -151,37 +151,69 @@ def stop(program):
 # A wall at (1, 0), the start at (3, 0), the destination at (0, 0): the shortest way round the
 # wall is five moves, and the search with its start-up options finds it.
 SESSION = [
-    ("Tab", ["Map editor. Column 0, row 0: free"]),
+    # Coming into the maze says its size; an edge, Home and End are heard.
+    ("Tab", ["Map editor. Column 0, row 0: free. The maze has 32 columns and 32 rows; the "
+             "picture shows 21 columns and 14 rows."]),
+    ("Left", ["Map editor. Column 0, row 0: free. Left edge."]),
+    ("End", ["Map editor. Column 20, row 0: free"]),
+    ("End", ["Column 20, row 0: free. Last column shown; columns 21 to 31 are outside the "
+             "picture."]),
+    ("Home", ["Map editor. Column 0, row 0: free"]),
+    # Where am I (the desktop layout's key) says the cell, not only its role.
+    ("KP_Enter", ["table cell", "Map editor. Column 0, row 0: free"]),
     ("Right", ["Map editor. Column 1, row 0: free"]),
     ("space", ["Map editor. Column 1, row 0: wall"]),
     # A menu opens at its title, which Orca says; Down goes to its first item. Going on to the
-    # next menu, the maze (which Qt focuses again behind the menus, unseen) is not heard.
+    # next menu, the maze (which Qt focuses again behind the menus, unseen) is not heard. The
+    # Mode items say which mode is on.
     ("F10", ["^File"]),
     ("Right", ["^Mode"], ["Column"]),
-    ("Down", ["^Quendrill"]),
+    ("Down", ["^Quendrill", "not checked"]),
+    ("Down", ["^Map editor", "^checked"]),
+    ("Up", ["^Quendrill"]),
     ("Return", ["Please choose the starting position."]),
     ("Return", ["Route finding: choose the start. Column 1, row 0: wall"]),
+    # A refused press says why.
+    ("space", ["Column 1, row 0: wall. Not taken: the start must be a free cell."]),
     ("Right", ["Route finding: choose the start. Column 2, row 0: free"]),
     ("Right", ["Route finding: choose the start. Column 3, row 0: free"]),
     ("space", ["Please choose the final destination."]),
     ("Return", ["Route finding: choose the destination. Column 3, row 0: the start"]),
     ("Left", ["Route finding: choose the destination. Column 2, row 0: free"]),
     ("Left", ["Column 1, row 0: wall"]),
+    ("space", ["Not taken: the destination must be a free cell."]),
     ("Left", ["Column 0, row 0: free"]),
     ("space", ["The path length to the destination = 5."]),
     ("Return", ["Route finding. Column 0, row 0: the destination"]),
+    ("space", ["Nothing to choose now: for a new route, choose Mode, Quendrill."]),
+    # P and N follow the route back and forth.
+    ("p", ["Route finding. Column 0, row 1: on the route, move 4 of 5"]),
+    ("p", ["Route finding. Column 1, row 1: on the route, move 3 of 5"]),
+    ("n", ["Route finding. Column 0, row 1: on the route, move 4 of 5"]),
+    ("n", ["Route finding. Column 0, row 0: the destination"]),
+    ("n", ["Column 0, row 0: the destination. The route ends here."]),
     ("Down", ["Route finding. Column 0, row 1: on the route, move 4 of 5"]),
-    ("Right", ["Route finding. Column 1, row 1: on the route, move 3 of 5"]),
-    ("Right", ["Route finding. Column 2, row 1: on the route, move 2 of 5"]),
-    ("Down", ["Route finding. Column 2, row 2: free"]),
-    ("Up Up", ["Route finding. Column 2, row 0: on the route, move 1 of 5"]),
-    ("Right", ["Route finding. Column 3, row 0: the start"]),
+    ("Down", ["Route finding. Column 0, row 2: free"]),
+    ("n", ["Route finding. Column 3, row 0: the start"]),
+    ("n", ["Route finding. Column 2, row 0: on the route, move 1 of 5"]),
+    ("F10", ["^File"]),
+    ("Right", ["^Mode"]),
+    ("Down", ["^Quendrill", "^checked"]),
+    ("Escape Escape", ["Column 2, row 0"]),
     ("F10", ["^File"]),
     ("Right Right Down Down Return", ["OK push button"]),
     ("Tab", ["Pathway page tab list"]),
     ("Tab", ["Pathway texture 1: grass with tufts"]),
     ("Right", ["Pathway texture 2: desert sand"]),
     ("space", ["^selected$"]),
+    # The sliders say what their positions mean.
+    ("F10", ["^File"]),
+    ("Right Right Down Return", ["Animation speed", "a step every 100 milliseconds"]),
+    ("Right", ["a step every 99 milliseconds"]),
+    ("Tab", ["Movement speed", "4 pixels a step"]),
+    # About is read from its first line.
+    ("F10", ["^File"]),
+    ("Left Down Return", ["Quendrill v. 2.0"]),
 ]
 
 

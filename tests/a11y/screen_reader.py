@@ -129,7 +129,9 @@ def main():
         def cells():
             return [name for role, name in heard if role == pyatspi.ROLE_TABLE_CELL]
         check_soon("cells focused, as heard on the bus", cells,
-                   ["Map editor. Column 0, row 0: free", "Map editor. Column 1, row 0: free",
+                   ["Map editor. Column 0, row 0: free. The maze has 32 columns and 32 rows; "
+                    "the picture shows 21 columns and 14 rows.",
+                    "Map editor. Column 1, row 0: free",
                     "Map editor. Column 2, row 0: free", "Map editor. Column 2, row 1: free",
                     "Map editor. Column 2, row 1: wall"])
 

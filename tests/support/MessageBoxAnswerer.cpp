@@ -33,7 +33,9 @@ void MessageBoxAnswerer::Poll() {
         if (onMessage) {
             onMessage(box->text());
         }
-        if (QAbstractButton* button = box->defaultButton()) {
+        if (QAbstractButton* chosen = box->button(answer); chosen != nullptr) {
+            chosen->click();
+        } else if (QAbstractButton* button = box->defaultButton()) {
             button->click();
         } else {
             box->accept();

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -25,6 +26,9 @@ public:
     QStringList titles;
     // Called with each message while its box is still open.
     std::function<void(const QString&)> onMessage;
+    // The button that answers a box that has it (a question's Yes); any other box, or when
+    // unset, gets its default button.
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
     // Called with each file dialog that opens; by default the dialog is cancelled.
     std::function<void(QDialog*)> fileDialogAnswer;
 

@@ -38,6 +38,7 @@ void TPathFindingMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardMo
         ClickColumn = column;
         ClickRow = row;
         if (!isFree(ClickColumn, ClickRow)) {
+            ExplainRefusedPress();
             return;
         }
         WalkerX = ClickColumn * CellSize;
@@ -52,6 +53,7 @@ void TPathFindingMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardMo
         TargetColumn = column;
         TargetRow = row;
         if (!isFree(TargetColumn, TargetRow)) {
+            ExplainRefusedPress();
             return;
         }
         AnimationTimer->stop();
@@ -64,6 +66,7 @@ void TPathFindingMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardMo
         AnimationTimer->start();
         break;
     default: // idle
+        ExplainRefusedPress();
         break;
     }
 }
