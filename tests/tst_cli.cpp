@@ -13,6 +13,7 @@
 #include "state/RecordingState.h"
 #include "support/AsciiMaze.h"
 #include "support/CliProcess.h"
+#include "support/OrderingCases.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -383,6 +384,14 @@ private slots:
             << QStringList{"solve", maze, "--from", "0,0", "--to", "0,1", "--format", "xml"};
         QTest::newRow("solve two files")
             << QStringList{"solve", maze, maze, "--from", "0,0", "--to", "0,1"};
+        QTest::newRow("solve order with a direction twice") << QStringList{
+            "solve", maze, "--from", "0,0", "--to", "0,1", "--order", "up,up,left,down"};
+        QTest::newRow("trace order of three") << QStringList{
+            "trace", maze, "--from", "0,0", "--to", "0,1", "--order", "up,left,down"};
+        QTest::newRow("render unknown order") << QStringList{
+            "render", maze, "-o", png, "--from", "0,0", "--to", "0,1", "--order", "nearest,"};
+        QTest::newRow("lesson unknown compared order") << QStringList{
+            "lesson", maze, "--from", "0,0", "--to", "0,1", "--compare", "sideways", "-o", txt};
         QTest::newRow("trace without --from")
             << QStringList{"trace", maze, "--to", "0,1", "--format", "json"};
         QTest::newRow("trace start on a wall")
@@ -693,6 +702,51 @@ private slots:
         QCOMPARE(CountEvents(events, "enter"), summary[QStringLiteral("cellsEntered")].toInt());
         QCOMPARE(CountEvents(events, "backOut"), summary[QStringLiteral("deadEnds")].toInt());
         QCOMPARE(CountEvents(events, "reached"), state.RouteFound ? 1 : 0);
+    }
+
+    // Each ordering enters the cells the search's own table gives, through solve and trace,
+    // text and JSON alike; --no-apriori is --order fixed.
+    void ordersEnterTheCellsOfTheTable_data() { AddOrderingCases(); }
+
+    void ordersEnterTheCellsOfTheTable() {
+        QFETCH(QString, ordering);
+        QFETCH(QList<QPoint>, entered);
+        const QString path = WriteMaze(QStringLiteral("room.txt"), AsciiMaze(OrderingRoom, 32, 32));
+        const QStringList route{"--from",  Cell(OrderingRoomStart),
+                                "--to",    Cell(OrderingRoomDestination),
+                                "--order", ordering};
+        const Run trace = RunCli(QStringList{"trace", path, "--format", "json"} + route);
+        QCOMPARE(trace.exitCode, 0);
+        QList<QPoint> cells;
+        QJsonObject summary;
+        for (const QString& line : Lines(trace.out)) {
+            const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+            if (event[QStringLiteral("event")] == QStringLiteral("enter")) {
+                cells.append(CellOf(event[QStringLiteral("cell")]));
+            }
+            summary = event;
+        }
+        QCOMPARE(cells, entered);
+        const QString name =
+            ordering == QLatin1String("left,up,right,down") ? QStringLiteral("fixed") : ordering;
+        QCOMPARE(summary[QStringLiteral("order")].toString(), name);
+        QCOMPARE(summary[QStringLiteral("apriori")].toBool(), name == QLatin1String("nearest"));
+        const Run solve = RunCli(QStringList{"solve", path, "--format", "json"} + route);
+        summary.remove(QStringLiteral("event"));
+        QCOMPARE(QJsonDocument::fromJson(solve.out.toUtf8()).object(), summary);
+
+        if (name == QLatin1String("fixed")) {
+            QStringList alias = route.mid(0, 4) + QStringList{"--no-apriori"};
+            for (const QString& command : {QStringLiteral("solve"), QStringLiteral("trace")}) {
+                for (const QString& format : {QStringLiteral("text"), QStringLiteral("json")}) {
+                    const QStringList options{"--format", format};
+                    const Run byName = RunCli(QStringList{command, path} + options + route);
+                    const Run byAlias = RunCli(QStringList{command, path} + options + alias);
+                    QCOMPARE(byAlias.out, byName.out);
+                    QCOMPARE(byAlias.exitCode, byName.exitCode);
+                }
+            }
+        }
     }
 
     void traceTextReadsAsAWorkedSolution() {

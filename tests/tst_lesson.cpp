@@ -220,31 +220,44 @@ QJsonArray ExpandedEvents(const QJsonArray& compact) {
 class LessonTest : public QObject {
     Q_OBJECT
 private slots:
-    // Both orderings' events are trace's, whichever the page opens with, with and without loop
+    // Every ordering's events are trace's, whichever the page opens with, with and without loop
     // elimination; each summary is solve's.
     void pageHoldsBothOrderings_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("opensWith");
-        QTest::newRow("nearest first") << QStringList{} << QStringLiteral("nearest");
-        QTest::newRow("fixed order") << QStringList{NoApriori} << QStringLiteral("fixed");
+        QTest::addColumn<QStringList>("orderings"); // as the page lists them
+        const QStringList both{QStringLiteral("nearest"), QStringLiteral("fixed")};
+        QTest::newRow("nearest first") << QStringList{} << QStringLiteral("nearest") << both;
+        QTest::newRow("fixed order") << QStringList{NoApriori} << QStringLiteral("fixed") << both;
         QTest::newRow("without loop elimination")
-            << QStringList{QStringLiteral("--no-loop-elimination")} << QStringLiteral("nearest");
+            << QStringList{QStringLiteral("--no-loop-elimination")} << QStringLiteral("nearest")
+            << both;
+        QTest::newRow("a teacher's order, compared with fixed")
+            << QStringList{"--order", "down,right,up,left", "--compare",
+                           "fixed",   "--compare",          "left,up,right,down"}
+            << QStringLiteral("down,right,up,left")
+            << QStringList{QStringLiteral("fixed"), QStringLiteral("down,right,up,left")};
     }
 
     void pageHoldsBothOrderings() {
         QFETCH(QStringList, options);
         QFETCH(QString, opensWith);
+        QFETCH(QStringList, orderings);
         QTemporaryDir dir;
         const Page page = MakePage(dir, Route + options);
         QCOMPARE(page.scriptEnds, 2);
         QCOMPARE(page.data.value(QStringLiteral("ordering")).toString(), opensWith);
-        options.removeAll(NoApriori);
+        QStringList listed;
+        for (const QJsonValue& ordering : page.data.value(QStringLiteral("orderings")).toArray()) {
+            listed.append(ordering[QLatin1String("name")].toString());
+        }
+        QCOMPARE(listed, orderings);
+        const QStringList loopOption =
+            options.filter(QStringLiteral("--no-loop-elimination"), Qt::CaseSensitive);
         qsizetype previousSteps = -1;
-        for (const QString& ordering : {QStringLiteral("nearest"), QStringLiteral("fixed")}) {
-            QStringList arguments = Route + options;
-            if (ordering == QLatin1String("fixed")) {
-                arguments.append(NoApriori);
-            }
+        for (const QString& ordering : orderings) {
+            const QStringList arguments =
+                Route + loopOption + QStringList{QStringLiteral("--order"), ordering};
             const QJsonObject run = page.RunOf(ordering);
             const QJsonArray events = TraceEvents(arguments);
             QVERIFY(events.size() > 20);
@@ -354,7 +367,7 @@ private slots:
         QTest::newRow("fixed order, opened")
             << QStringList{NoApriori} << QStringLiteral("final-image") << QStringLiteral("fixed");
         QTest::newRow("fixed order, the other")
-            << QStringList{NoApriori} << QStringLiteral("other-final-image")
+            << QStringList{NoApriori} << QStringLiteral("final-image-nearest")
             << QStringLiteral("nearest");
     }
 

@@ -9,6 +9,7 @@
 #include "state/CellValue.h"
 #include "state/RecordingState.h"
 #include "support/AsciiMaze.h"
+#include "support/OrderingCases.h"
 
 #include <QList>
 #include <QPoint>
@@ -313,22 +314,7 @@ void SearchTest::moveOrder() {
 }
 
 void SearchTest::orderings_data() {
-    QTest::addColumn<QString>("ordering");
-    QTest::addColumn<QList<QPoint>>("entered"); // in the order the search enters them
-
-    // An open 3 x 3 room, from its top left cell to its bottom right one.
-    QTest::newRow("nearest, ties to the later direction")
-        << "nearest" << QList<QPoint>{{1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}};
-    QTest::newRow("fixed") << "fixed" << QList<QPoint>{{1, 1}, {2, 1}, {3, 1}, {3, 2}, {2, 2},
-                                                       {1, 2}, {1, 3}, {2, 3}, {3, 3}};
-    QTest::newRow("fixed, written out")
-        << "left,up,right,down"
-        << QList<QPoint>{{1, 1}, {2, 1}, {3, 1}, {3, 2}, {2, 2}, {1, 2}, {1, 3}, {2, 3}, {3, 3}};
-    QTest::newRow("down,right,up,left")
-        << "down,right,up,left" << QList<QPoint>{{1, 1}, {1, 2}, {1, 3}, {2, 3}, {3, 3}};
-    QTest::newRow("up,left,down,right")
-        << "up,left,down,right"
-        << QList<QPoint>{{1, 1}, {1, 2}, {1, 3}, {2, 3}, {2, 2}, {2, 1}, {3, 1}, {3, 2}, {3, 3}};
+    AddOrderingCases();
 }
 
 void SearchTest::orderings() {
@@ -342,12 +328,12 @@ void SearchTest::orderings() {
     // The fixed order written out is the named row.
     QCOMPARE(QString::fromStdString(state.ChosenOrdering->Name()),
              ordering == QStringLiteral("left,up,right,down") ? QStringLiteral("fixed") : ordering);
-    state.Maze = AsciiMaze({"#####", "#...#", "#...#", "#...#", "#####"}, 32, 32);
+    state.Maze = AsciiMaze(OrderingRoom, 32, 32);
     SearchRecorder recorder(state);
-    state.StartColumn = 1;
-    state.StartRow = 1;
-    state.TargetColumn = 3;
-    state.TargetRow = 3;
+    state.StartColumn = OrderingRoomStart.x();
+    state.StartRow = OrderingRoomStart.y();
+    state.TargetColumn = OrderingRoomDestination.x();
+    state.TargetRow = OrderingRoomDestination.y();
     state.FindRoute(recorder);
 
     QList<QPoint> cells;
