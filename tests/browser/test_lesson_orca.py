@@ -16,6 +16,7 @@ Usage: test_lesson_orca.py QUENDRILL_MAZE MAZE_FILE FROM TO
 
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -32,17 +33,20 @@ CLI, MAZE, START, DESTINATION = sys.argv[1:5]
 
 
 def tab_until(orca, pattern, what, presses=30):
-    """Tab, as a student does, until Orca names the control `pattern` matches."""
-    import re
+    """Tab, as a student does, until Orca names the control `pattern` matches. After each Tab
+    Orca is given as long as it needs to say where the focus went (it always says something),
+    and a moment to finish, before the next."""
     for _ in range(presses):
         orca.mark()
         orca_session.run("xdotool", "key", "Tab")
-        try:
-            said = orca_session.poll(what, lambda: [s for s in orca.spoken_since_mark()
-                                                    if re.search(pattern, s)], 5)
+        orca_session.poll("Orca says where " + what + " is looked for",
+                          orca.spoken_since_mark, 60)
+        settled = []
+        orca_session.poll("Orca finishes", lambda: settled.append(
+            len(orca.spoken_since_mark())) or settled[-10:] == [settled[-1]] * 10, 60)
+        said = orca.spoken_since_mark()
+        if any(re.search(pattern, line) for line in said):
             return said
-        except SystemExit:
-            continue
     raise SystemExit("FAIL Tab never reaches " + what)
 
 

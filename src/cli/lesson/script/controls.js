@@ -257,7 +257,7 @@ function questionKey(name, target) {
         return null;
     }
     const inChoices = target.closest && target.closest("#choices") !== null;
-    if (pending.kind === "next" && (inChoices || name === "b" || name === "B")) {
+    if (kindOf(pending).answersIn === "choices" && (inChoices || name === "b" || name === "B")) {
         const choose = choiceKey(name);
         if (choose) {
             return choose;

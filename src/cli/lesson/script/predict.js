@@ -33,6 +33,9 @@ const questionKinds = {
         current: (r, q) => ({ cell: q.top,
                               directions: directionsOf(r, q.top, q.s.route.length - 1,
                                                        q.s.step) }),
+        // Answered with the buttons of #choices, one a neighbour (or backing out).
+        answersIn: "choices",
+        choiceFor: (q, way) => (way === "back" ? "back" : key(neighbourTowards(q.top, way))),
         // A click on a neighbour answers.
         pick: (q, k) => q.choices.includes(k) && answer(k),
         idleKey: () => null,
@@ -53,6 +56,9 @@ const questionKinds = {
         hides: { order: false, summary: true },
         codeLine: ["elimination", 2],
         current: () => null,
+        // Answered by ticking the stack's entries, then Check (or "Nothing is cut").
+        answersIn: "stack",
+        choiceFor: () => null,
         // A click on an entry ticks or unticks it.
         pick: (q, k) => toggleCut(k),
         // Keys that answer a "next" question do nothing here; the page says why.
@@ -246,17 +252,14 @@ function buildQuestion() {
             cell.setAttribute("aria-hidden", "true");
             button.append(cell);
         }
-        button.addEventListener("click", () => {
-            if (pending && pending.kind === "next") {
-                answer(button.dataset.choice);
-            }
-        });
+        // Shown only while a question answered here waits.
+        button.addEventListener("click", () => pending && answer(button.dataset.choice));
         choiceButtons[way] = button;
         choices.append(button);
     }
     const on = (id, action) => document.getElementById(id).addEventListener("click", action);
     on("check", () => {
-        if (!pending || pending.kind !== "cut") {
+        if (!pending) {
             return;
         }
         if (pending.selected.size === 0) {
@@ -265,7 +268,7 @@ function buildQuestion() {
         }
         answer(Array.from(pending.selected));
     });
-    on("nothing-cut", () => pending && pending.kind === "cut" && answer([]));
+    on("nothing-cut", () => pending && answer([]));
     on("to-question", (event) => {
         event.preventDefault();
         focusQuestion();
@@ -277,7 +280,8 @@ function showQuestion() {
     const wasAsking = !box.hidden;
     box.hidden = !pending;
     document.getElementById("to-question").hidden = !pending;
-    document.getElementById("cut-controls").hidden = !pending || pending.kind !== "cut";
+    document.getElementById("cut-controls").hidden = !pending ||
+                                                      kindOf(pending).answersIn !== "stack";
     document.getElementById("forward").textContent = pending ? T.skip : T.forward;
     document.getElementById("forward").title = pending ? T.skipTitle : T.forwardTitle;
     const focused = document.activeElement;
@@ -286,8 +290,7 @@ function showQuestion() {
         document.getElementById("question-how").textContent = kindOf(pending).how(pending);
     }
     for (const [way, button] of Object.entries(choiceButtons)) {
-        const choice = !pending || pending.kind !== "next" ? null
-            : way === "back" ? "back" : key(neighbourTowards(pending.top, way));
+        const choice = pending ? kindOf(pending).choiceFor(pending, way) : null;
         button.hidden = choice === null || !pending.choices.includes(choice);
         if (!button.hidden) {
             button.dataset.choice = choice;
@@ -318,7 +321,7 @@ function focusQuestion() {
     if (!pending) {
         return;
     }
-    const first = pending.kind === "cut"
+    const first = kindOf(pending).answersIn === "stack"
         ? document.querySelector("#stack input")
         : Object.values(choiceButtons).find((b) => !b.hidden);
     if (first) {
@@ -347,7 +350,7 @@ function choiceKey(name) {
 // In a cut question, the stack's entries can be ticked as well as clicked on the picture.
 function showCutChoices() {
     const list = document.getElementById("stack");
-    const asking = pending && pending.kind === "cut";
+    const asking = pending && kindOf(pending).answersIn === "stack";
     for (const li of list.children) {
         let box = li.querySelector("input");
         if (!asking) {
@@ -370,7 +373,7 @@ function showCutChoices() {
 }
 
 function toggleCut(cellKey, on) {
-    if (!pending || pending.kind !== "cut" || !pending.choices.includes(cellKey)) {
+    if (!pending || !pending.selected || !pending.choices.includes(cellKey)) {
         return;
     }
     if (on === undefined ? !pending.selected.has(cellKey) : on) {
