@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QJsonArray>
@@ -213,13 +214,26 @@ QImage PageImage(const QString& pdf, int page, int dpi, const QString& stem) {
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
 }
 
-// A set of bands as the README gives them: cells entered, dead ends, route before loop elimination.
+// A set of bands as the README gives them: cells entered, dead ends, route before loop
+// elimination, and the moves loop elimination cuts from it.
 struct Band {
-    int minEntered, maxEntered, minDeadEnds, maxDeadEnds, minLength, maxLength;
+    int minEntered, maxEntered, minDeadEnds, maxDeadEnds, minLength, maxLength, minCut;
 };
-const QMap<QString, Band> Bands{{QStringLiteral("easy"), {8, 25, 1, 8, 6, 15}},
-                                {QStringLiteral("medium"), {26, 50, 6, 20, 14, 30}},
-                                {QStringLiteral("hard"), {51, 100, 20, 60, 25, 70}}};
+const QMap<QString, Band> Bands{{QStringLiteral("easy"), {8, 25, 1, 8, 6, 15, 0}},
+                                {QStringLiteral("medium"), {26, 50, 6, 20, 14, 30, 2}},
+                                {QStringLiteral("hard"), {51, 100, 20, 60, 25, 70, 4}}};
+
+// The stack table's size on a page: its boxes' numbers are the small numbers under the maze.
+int TableBoxes(const QList<Word>& words, const MazeOnPage& maze) {
+    int boxes = 0;
+    for (const Word& w : words) {
+        if (IsNumber(w.text) && w.box.top() > maze.origin.y() + maze.rows * maze.cell &&
+            w.box.height() < 9.5) {
+            boxes = std::max(boxes, w.text.toInt() + 1);
+        }
+    }
+    return boxes;
+}
 
 } // namespace
 
@@ -321,27 +335,48 @@ private slots:
                                    "route is drawn", "does not reach"}) {
             QVERIFY2(!student.contains(QLatin1String(answer)), answer);
         }
-        QVERIFY(student.contains(found ? QStringLiteral("Draw the route the search finds")
+        QVERIFY(student.contains(found ? QStringLiteral("Draw the route the search")
                                        : QStringLiteral("Does the search reach D?")));
+        // Without a route there are no moves to count.
+        QCOMPARE(student.contains(QStringLiteral("How many moves")), found);
+        if (!found) {
+            // S is backed out of: its cross lies over its disc on the key, which on the
+            // student's page is white there.
+            constexpr int Dpi = 150;
+            const QPoint s = CellOf(solved.value(QStringLiteral("from")));
+            const QPointF corner = keyMaze.Centre(s) + QPointF(0.17, 0.17) * keyMaze.cell;
+            const QPoint pixel = (corner * Dpi / 72).toPoint();
+            QVERIFY(qGray(PageImage(pdf, 2, Dpi, Path(QStringLiteral("key"))).pixel(pixel)) < 160);
+            QVERIFY(qGray(PageImage(pdf, 1, Dpi, Path(QStringLiteral("sheet"))).pixel(pixel)) >
+                    230);
+        }
     }
 
     // The same seed makes the same set; the mazes differ, each loads in the window, each search
-    // falls in its band, and a generated maze reaches the last row and column of the window.
+    // falls in its band (loop elimination shortening the route on medium and hard sheets), the
+    // log gives both lengths, a generated maze reaches the last row and column of the window,
+    // and every student's page of a set has the same stack table, with room for the deepest.
     void generatedSetsAreReproducibleAndInTheirBand_data() {
         QTest::addColumn<QString>("difficulty");
-        for (const QString& name : Bands.keys()) {
-            QTest::newRow(qPrintable(name)) << name;
+        QTest::addColumn<QString>("seed");
+        QTest::newRow("easy") << "easy"
+                              << "2024";
+        for (const char* seed : {"1", "2", "4217"}) {
+            for (const char* difficulty : {"medium", "hard"}) {
+                QTest::addRow("%s, seed %s", difficulty, seed) << difficulty << seed;
+            }
         }
     }
 
     void generatedSetsAreReproducibleAndInTheirBand() {
         QFETCH(QString, difficulty);
+        QFETCH(QString, seed);
         constexpr int Count = 4;
         QStringList reports;
         for (const QString& name : {QStringLiteral("a"), QStringLiteral("b")}) {
             QVERIFY(QDir(Path(name)).removeRecursively() && QDir().mkpath(Path(name)));
             const CliRun run =
-                RunCli({"worksheet", "--generate", QString::number(Count), "--seed", "2024",
+                RunCli({"worksheet", "--generate", QString::number(Count), "--seed", seed,
                         "--difficulty", difficulty, "-o", Path(name + QStringLiteral("/set.pdf"))});
             QCOMPARE(run.exitCode, 0);
             reports.append(QString(run.out).replace(Path(name), QString()));
@@ -351,7 +386,8 @@ private slots:
                  PageText(Path(QStringLiteral("a/set.pdf")), 8));
 
         const QRegularExpression sheetLine(
-            QStringLiteral("^sheet \\d+: (set-\\d\\d\\.txt) from (\\d+,\\d+) to (\\d+,\\d+):"),
+            QStringLiteral("^sheet \\d+: (set-\\d\\d\\.txt) from (\\d+,\\d+) to (\\d+,\\d+):.* "
+                           "route (\\d+) moves, (\\d+) after loop elimination$"),
             QRegularExpression::MultilineOption);
         QSet<QByteArray> mazes;
         bool lastRow = false;
@@ -369,15 +405,20 @@ private slots:
             const int entered = solved.value(QStringLiteral("cellsEntered")).toInt();
             const int deadEnds = solved.value(QStringLiteral("deadEnds")).toInt();
             const int length = solved.value(QStringLiteral("lengthBeforeLoopElimination")).toInt();
+            const int after = solved.value(QStringLiteral("lengthAfterLoopElimination")).toInt();
             QVERIFY(solved.value(QStringLiteral("found")).toBool());
             QVERIFY2(entered >= band.minEntered && entered <= band.maxEntered &&
                          deadEnds >= band.minDeadEnds && deadEnds <= band.maxDeadEnds &&
-                         length >= band.minLength && length <= band.maxLength,
-                     qPrintable(QStringLiteral("%1: %2 entered, %3 dead ends, %4 moves")
+                         length >= band.minLength && length <= band.maxLength &&
+                         length - after >= band.minCut,
+                     qPrintable(QStringLiteral("%1: %2 entered, %3 dead ends, %4 moves, %5 after")
                                     .arg(file)
                                     .arg(entered)
                                     .arg(deadEnds)
-                                    .arg(length)));
+                                    .arg(length)
+                                    .arg(after)));
+            QCOMPARE(m.captured(4).toInt(), length);
+            QCOMPARE(m.captured(5).toInt(), after);
             const QList<QByteArray> lines = ReadAll(file).split('\n');
             lastRow |= lines.value(14).contains("0,");
             for (int r = 1; r <= 14; ++r) {
@@ -387,26 +428,52 @@ private slots:
         QCOMPARE(mazes.size(), Count);
         QVERIFY(lastRow);
         QVERIFY(lastColumn);
+
+        const QString pdf = Path(QStringLiteral("a/set.pdf"));
+        QSet<int> tables;
+        qsizetype deepest = 0;
+        for (int sheet = 1; sheet <= Count; ++sheet) {
+            const QList<Word> words = PageWords(pdf, sheet);
+            tables.insert(TableBoxes(words, FindMaze(words, 21, 14)));
+            deepest = std::max(deepest, StackOnPage(PageWords(pdf, Count + sheet)).size());
+        }
+        QCOMPARE(tables.size(), 1);
+        QVERIFY2(*tables.begin() > deepest && *tables.begin() >= 30,
+                 qPrintable(QStringLiteral("%1 boxes, %2 deep").arg(*tables.begin()).arg(deepest)));
     }
 
     // Every word and every drop of ink stays 10 mm inside the paper's edge; the route on the key
     // is dark in grayscale where the student's page is white; the maze is drawn, not pictured;
     // the fonts travel with the file.
+    // A name as long as a file's name may be (255 bytes) is shortened in the middle on the key.
     void pagesPrintWhole_data() {
         QTest::addColumn<QString>("paper");
         QTest::addColumn<QSizeF>("size"); // points
-        QTest::newRow("a4") << "a4" << QSizeF(595, 842);
-        QTest::newRow("letter") << "letter" << QSizeF(612, 792);
+        QTest::addColumn<QString>("maze");
+        QTest::newRow("a4") << "a4" << QSizeF(595, 842) << LessonMaze;
+        QTest::newRow("letter") << "letter" << QSizeF(612, 792) << LessonMaze;
+        QTest::newRow("a 255-byte name")
+            << "a4" << QSizeF(595, 842)
+            << WriteFile(QString(251, QLatin1Char('w')) + QStringLiteral(".txt"),
+                         ReadAll(LessonMaze));
     }
 
     void pagesPrintWhole() {
         QFETCH(QString, paper);
         QFETCH(QSizeF, size);
+        QFETCH(QString, maze);
+        QVERIFY(!maze.isEmpty());
         const QString pdf = Path(QStringLiteral("paper.pdf"));
-        QCOMPARE(RunCli({"worksheet", LessonMaze, "--from", "1,1", "--to", "13,9", "--paper", paper,
-                         "-o", pdf})
+        QCOMPARE(RunCli({"worksheet", maze, "--from", "1,1", "--to", "13,9", "--paper", paper, "-o",
+                         pdf})
                      .exitCode,
                  0);
+        if (QFileInfo(maze).fileName().size() == 255) {
+            const QString title = PageText(pdf, 2).section(QLatin1Char('\n'), 0, 0);
+            QVERIFY2(title.contains(QStringLiteral("www…www")) &&
+                         title.endsWith(QStringLiteral(".txt)")),
+                     qPrintable(title));
+        }
         const QString info = QString::fromUtf8(Tool(QStringLiteral("pdfinfo"), {pdf}));
         QVERIFY2(info.contains(QStringLiteral("Pages:           2")), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("Page size:       %1 x %2 pts")
@@ -430,11 +497,11 @@ private slots:
         const double margin = 10 / 25.4 * 72; // points
         const QList<QPoint> route = [&] {
             QList<QPoint> cells;
-            const QJsonArray array = Json(RunCli({"solve", LessonMaze, "--from", "1,1", "--to",
-                                                  "13,9", "--format", "json"})
-                                              .out)
-                                         .value(QStringLiteral("route"))
-                                         .toArray();
+            const QJsonArray array =
+                Json(RunCli({"solve", maze, "--from", "1,1", "--to", "13,9", "--format", "json"})
+                         .out)
+                    .value(QStringLiteral("route"))
+                    .toArray();
             for (const QJsonValue& cell : array) {
                 cells.append(CellOf(cell));
             }
@@ -501,6 +568,33 @@ private slots:
         QCOMPARE(ReadAll(pdf), old);
         QCOMPARE(QDir(Path(QStringLiteral("full"))).entryList(QDir::Files),
                  QStringList{QStringLiteral("sheets.pdf")});
+    }
+
+    // A band the size cannot hold is refused at once; one it holds too rarely, after a bounded
+    // number of mazes. Either way with the reason, and nothing written.
+    void hopelessBandsAreRefused_data() {
+        QTest::addColumn<QStringList>("size");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("too few cells") << QStringList{"--columns", "3", "--rows", "3"} << 2
+                                       << "needs a search that enters at least 51 cells";
+        QTest::newRow("too rare") << QStringList{"--columns", "9", "--rows", "7"} << 1
+                                  << "had a start and a destination in the hard band";
+    }
+
+    void hopelessBandsAreRefused() {
+        QFETCH(QStringList, size);
+        QFETCH(int, exitCode);
+        QFETCH(QString, reason);
+        QVERIFY(QDir(Path(QStringLiteral("hopeless"))).removeRecursively() &&
+                QDir().mkpath(Path(QStringLiteral("hopeless"))));
+        const CliRun run =
+            RunCli(QStringList{"worksheet", "--generate", "99", "--seed", "1", "--difficulty",
+                               "hard", "-o", Path(QStringLiteral("hopeless/set.pdf"))} +
+                   size);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+        QVERIFY(QDir(Path(QStringLiteral("hopeless"))).isEmpty());
     }
 
     void badUsageIsRefused_data() {

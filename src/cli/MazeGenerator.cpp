@@ -10,6 +10,7 @@
 #include <QPoint>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -75,7 +76,80 @@ void OpenLastLines(Grid& maze, SeededRandom& random) {
     }
 }
 
+// The walls that part two free cells in line, next to `cell` when given, else anywhere.
+std::vector<QPoint> WallsBetweenFreeCells(const Grid& maze, std::optional<QPoint> cell) {
+    const auto isFree = [&](int c, int r) {
+        return maze.Contains(c, r) && maze[c][r] == Cell::Free;
+    };
+    const auto joins = [&](int c, int r) {
+        return maze.Contains(c, r) && maze[c][r] == Cell::Wall &&
+               ((isFree(c - 1, r) && isFree(c + 1, r)) || (isFree(c, r - 1) && isFree(c, r + 1)));
+    };
+    std::vector<QPoint> walls;
+    if (cell) {
+        for (QPoint next : {QPoint(-1, 0), QPoint(0, -1), QPoint(1, 0), QPoint(0, 1)}) {
+            if (joins(cell->x() + next.x(), cell->y() + next.y())) {
+                walls.push_back(*cell + next);
+            }
+        }
+        return walls;
+    }
+    for (int r = 0; r < maze.Rows(); ++r) {
+        for (int c = 0; c < maze.Columns(); ++c) {
+            if (joins(c, r)) {
+                walls.emplace_back(c, r);
+            }
+        }
+    }
+    return walls;
+}
+
+void Open(Grid& maze, QPoint cell) {
+    maze[cell.x()][cell.y()] = Cell::Free;
+}
+
+// A room's side: 3 or 5 cells, from an even column or row, inside a side of `length` cells.
+std::pair<int, int> RoomSpan(int length, SeededRandom& random) {
+    const int span = std::min(random.Below(2) == 0 ? 2 : 4, (length - 1) / 2 * 2);
+    const int first = int(random.Below(quint64((length - 1 - span) / 2 + 1))) * 2;
+    return {first, first + span};
+}
+
 } // namespace
+
+void AddLoops(Grid& maze, const LoopShape& shape, SeededRandom& random) {
+    for (int i = 0; i < shape.rooms; ++i) {
+        const auto [left, right] = RoomSpan(maze.Columns(), random);
+        const auto [top, bottom] = RoomSpan(maze.Rows(), random);
+        for (int r = top; r <= bottom; ++r) {
+            for (int c = left; c <= right; ++c) {
+                Open(maze, QPoint(c, r));
+            }
+        }
+    }
+    std::vector<QPoint> deadEnds;
+    for (int r = 0; r < maze.Rows(); ++r) {
+        for (int c = 0; c < maze.Columns(); ++c) {
+            if (maze[c][r] == Cell::Free && OpenNeighbours(maze, QPoint(c, r)) == 1) {
+                deadEnds.emplace_back(c, r);
+            }
+        }
+    }
+    for (int i = 0; i < shape.braids && !deadEnds.empty(); ++i) {
+        const QPoint end = deadEnds[random.Below(deadEnds.size())];
+        std::erase(deadEnds, end);
+        const std::vector<QPoint> walls = WallsBetweenFreeCells(maze, end);
+        if (OpenNeighbours(maze, end) == 1 && !walls.empty()) {
+            Open(maze, walls[random.Below(walls.size())]);
+        }
+    }
+    std::vector<QPoint> walls = WallsBetweenFreeCells(maze, std::nullopt);
+    for (int i = 0; i < shape.walls && !walls.empty(); ++i) {
+        const std::size_t at = random.Below(walls.size());
+        Open(maze, walls[at]);
+        walls.erase(walls.begin() + std::ptrdiff_t(at));
+    }
+}
 
 Grid GenerateMaze(int columns, int rows, quint64 seed) {
     Grid maze(columns, rows);

@@ -31,3 +31,14 @@ inline constexpr int MaxGeneratedSide = 4096;
 // even length its last line holds short dead ends off the cells next to it, so that the maze
 // reaches every row and column.
 Grid GenerateMaze(int columns, int rows, quint64 seed);
+
+// What makes a generated maze rich in loops, for lessons on cutting them out.
+struct LoopShape {
+    int rooms = 0;  // open rooms of 3 x 3 to 5 x 5 cells, where a route can double back on itself
+    int braids = 0; // dead ends joined through their wall to the corridor beyond
+    int walls = 0;  // walls between two free cells in line knocked through anywhere
+};
+
+// Opens rooms, joins dead ends and knocks walls through in a maze from GenerateMaze, in that
+// order, each chosen by `random`. Every free cell stays reachable (cells are only ever opened).
+void AddLoops(Grid& maze, const LoopShape& shape, SeededRandom& random);

@@ -23,19 +23,21 @@ namespace {
 const QString Command = QStringLiteral("worksheet");
 
 // What the real search must do on a generated sheet's maze: cells entered (the start included),
-// dead ends backed out of, and the route's moves before loop elimination. A route is always found.
-// Harder mazes get a few walls knocked through, so that loops appear for loop elimination to cut.
+// dead ends backed out of, the route's moves before loop elimination, and how many moves loop
+// elimination cuts from it. A route is always found. Medium and hard mazes get rooms, joined dead
+// ends and knocked-through walls, so that the route the search walks doubles back on itself.
 struct Band {
     QString name;
     int minEntered, maxEntered;
     int minDeadEnds, maxDeadEnds;
     int minLength, maxLength;
-    int loops;
+    int minCut;
+    LoopShape shape;
 };
 const Band Bands[] = {
-    {QStringLiteral("easy"), 8, 25, 1, 8, 6, 15, 0},
-    {QStringLiteral("medium"), 26, 50, 6, 20, 14, 30, 2},
-    {QStringLiteral("hard"), 51, 100, 20, 60, 25, 70, 4},
+    {QStringLiteral("easy"), 8, 25, 1, 8, 6, 15, 0, {}},
+    {QStringLiteral("medium"), 26, 50, 6, 20, 14, 30, 2, {3, 1, 1}},
+    {QStringLiteral("hard"), 51, 100, 20, 60, 25, 70, 4, {2, 3, 3}},
 };
 
 QString WorksheetHelp() {
@@ -152,6 +154,16 @@ std::optional<QString> ReadGenerateOptions(const QCommandLineParser& parser, Req
         return QStringLiteral("--difficulty must be easy, medium or hard, not \"%1\"")
             .arg(difficulty);
     }
+    if (request.columns * request.rows < request.band->minEntered) {
+        return QStringLiteral("a %1 sheet needs a search that enters at least %2 cells, and a "
+                              "%3 x %4 maze has %5; give a larger --columns and --rows or an "
+                              "easier --difficulty")
+            .arg(request.band->name)
+            .arg(request.band->minEntered)
+            .arg(request.columns)
+            .arg(request.rows)
+            .arg(request.columns * request.rows);
+    }
     if (parser.isSet(QStringLiteral("seed"))) {
         const QString text = LastValue(parser, QStringLiteral("seed"));
         bool ok = false;
@@ -259,27 +271,8 @@ bool InBand(const SolveReport& report, const Band& band) {
     return report.found && report.cellsEntered >= band.minEntered &&
            report.cellsEntered <= band.maxEntered && report.deadEnds >= band.minDeadEnds &&
            report.deadEnds <= band.maxDeadEnds && report.lengthBefore >= band.minLength &&
-           report.lengthBefore <= band.maxLength;
-}
-
-// Opens `count` walls that each part two free cells in line, each making a loop.
-void OpenLoops(Grid& maze, int count, SeededRandom& random) {
-    const auto isFree = [&](int c, int r) {
-        return maze.Contains(c, r) && maze[c][r] == Cell::Free;
-    };
-    QList<QPoint> walls;
-    for (int r = 0; r < maze.Rows(); ++r) {
-        for (int c = 0; c < maze.Columns(); ++c) {
-            if (maze[c][r] == Cell::Wall && ((isFree(c - 1, r) && isFree(c + 1, r)) ||
-                                             (isFree(c, r - 1) && isFree(c, r + 1)))) {
-                walls.append(QPoint(c, r));
-            }
-        }
-    }
-    for (int i = 0; i < count && !walls.isEmpty(); ++i) {
-        const QPoint wall = walls.takeAt(qsizetype(random.Below(quint64(walls.size()))));
-        maze[wall.x()][wall.y()] = Cell::Free;
-    }
+           report.lengthBefore <= band.maxLength &&
+           report.lengthBefore - report.lengthAfter >= band.minCut;
 }
 
 // A start and destination on the maze in `state` whose search falls in the band, tried at random.
@@ -316,14 +309,18 @@ QString GeneratedName(const Request& request, int number) {
 // N different mazes in the band, or the exit code when they cannot be made (reported). Their
 // maze files are written, beside the PDF, once all are made.
 Prepared<QList<WorksheetSheet>> GenerateSheets(const Request& request) {
-    constexpr int TriesPerMaze = 50;
+    // A set stops trying once it has made more than this many mazes for each sheet it holds
+    // (and one more): the band is then out of reach on this size, or nearly so. A set in its
+    // band at 21 x 14 needs about 1 maze a sheet when easy, 2 when medium and 1.3 when hard.
+    constexpr int MazesPerSheet = 20;
     SeededRandom random(request.seed);
     QList<WorksheetSheet> sheets;
     QList<QByteArray> files;
-    for (int attempt = 0;
-         sheets.size() < request.generate && attempt < request.generate * TriesPerMaze; ++attempt) {
+    int attempt = 0;
+    for (; sheets.size() < request.generate && attempt < MazesPerSheet * (sheets.size() + 1);
+         ++attempt) {
         Grid maze = GenerateMaze(request.columns, request.rows, random.Next());
-        OpenLoops(maze, request.band->loops, random);
+        AddLoops(maze, request.band->shape, random);
         const QByteArray bytes = MazeFile::Write(maze);
         CliState state;
         state.TakeMaze(std::move(maze));
@@ -335,12 +332,16 @@ Prepared<QList<WorksheetSheet>> GenerateSheets(const Request& request) {
         }
     }
     if (sheets.size() < request.generate) {
-        PrintErr(QStringLiteral("quendrill-maze worksheet: could not make %1 different %2 x %3 "
-                                "mazes in the %4 band; try another size or difficulty")
-                     .arg(request.generate)
+        PrintErr(QStringLiteral("quendrill-maze worksheet: %1 %2 x %3 mazes made, and only %4 "
+                                "of them had a start and a destination in the %5 band, so %6 "
+                                "different ones cannot be made in time; try a larger size or an "
+                                "easier difficulty")
+                     .arg(attempt)
                      .arg(request.columns)
                      .arg(request.rows)
-                     .arg(request.band->name));
+                     .arg(sheets.size())
+                     .arg(request.band->name)
+                     .arg(request.generate));
         return ExitProblem;
     }
     PrintOut(QStringLiteral("seed %1").arg(request.seed));
@@ -402,10 +403,12 @@ void ReportSheets(const QList<WorksheetSheet>& sheets) {
                      .arg(sheet.destination.y())
                      .arg(sheet.answers.visits.size())
                      .arg(sheet.deadEnds)
-                     .arg(sheet.found ? QStringLiteral("%1 moves")
-                                            .arg(sheet.loopElimination ? sheet.lengthAfter
-                                                                       : sheet.lengthBefore)
-                                      : QStringLiteral("none")));
+                     .arg(!sheet.found ? QStringLiteral("none")
+                          : sheet.loopElimination
+                              ? QStringLiteral("%1 moves, %2 after loop elimination")
+                                    .arg(sheet.lengthBefore)
+                                    .arg(sheet.lengthAfter)
+                              : QStringLiteral("%1 moves").arg(sheet.lengthBefore)));
     }
 }
 
@@ -424,9 +427,11 @@ int WritePdfs(const QList<WorksheetSheet>& sheets, const Request& request) {
             PrintErr(QStringLiteral("%1: %2").arg(OutputName(path), failure));
             return ExitProblem;
         }
-        PrintOut(QStringLiteral("%1: %2 pages written")
+        const qsizetype pages = ownKey ? sheets.size() : 2 * sheets.size();
+        PrintOut((pages == 1 ? QStringLiteral("%1: %2 page written")
+                             : QStringLiteral("%1: %2 pages written"))
                      .arg(OutputName(path))
-                     .arg(ownKey ? sheets.size() : 2 * sheets.size()));
+                     .arg(pages));
     }
     return ExitOk;
 }

@@ -26,6 +26,8 @@ struct SearchAnswers {
     QList<QPoint> backedOut; // the cells the search backed out of
     QList<QPoint> firstBackOutStack; // the route entries, bottom first, as the first back-out
                                      // starts; empty when the search never backs out
+    QList<QPoint> walked; // the route as the search reached D, before loop elimination; empty
+                          // when it never does
 };
 SearchAnswers ReadAnswers(const std::vector<SearchEvent>& events);
 
@@ -59,14 +61,16 @@ struct WorksheetTexts {
     QString rulesFixed;
     std::array<QString, 4> directions; // left, up, right, down, as search/Ordering.h lists them
     QString rulesBackOut;              // backing out of a dead end
+    QString rulesStack;                // what the stack is
     QString rulesLoops;                // loop elimination, when on
     QString tasksHeading;
     QString answersHeading;
     QString itemLabel;     // %1: a task's number
     QString keyFirstLabel; // the key's first answer serves the first two tasks
-    QString taskNumbers;   // %1: how many numbers to write
+    QString taskNumbers;   // %1: how many numbers to write at most, the same on every sheet
     QString taskCross;
-    QString taskRoute;
+    QString taskRoute;     // without loop elimination
+    QString taskRoutes;    // with it: the route walked and the route after
     QString taskRouteNone; // the same task, fair to a search that may not reach D
     QString taskLengths;   // with loop elimination
     QString taskLength;    // without it
@@ -74,7 +78,9 @@ struct WorksheetTexts {
     QString stackBox;        // %1, %2: a cell's column and row in the stack table
     QString keyEntered;      // %1: cells entered
     QString keyDeadEnds;     // %1: dead ends
+    QString keyNumbered;     // %1: the numbers task 1 asks for, ringed on the key
     QString keyRoute;        // the route is drawn
+    QString keyRoutes;       // the route walked and the route after loop elimination are drawn
     QString keyNoRoute;      // the search does not reach D
     QString keyLengths;      // %1 before, %2 after loop elimination
     QString keyLength;       // %1: the route's length, without loop elimination
