@@ -162,6 +162,82 @@
         <source>Chosen pathway texture: %1</source>
         <translation>Gewählte Wegtextur: %1</translation>
     </message>
+    <message>
+        <source>The maze has %1 columns and %2 rows.</source>
+        <translation>Das Labyrinth hat %1 Spalten und %2 Zeilen.</translation>
+    </message>
+    <message>
+        <source>The maze has %1 columns and %2 rows; the picture shows %3 columns and %4 rows.</source>
+        <translation>Das Labyrinth hat %1 Spalten und %2 Zeilen; das Bild zeigt %3 Spalten und %4 Zeilen.</translation>
+    </message>
+    <message>
+        <source>Left edge.</source>
+        <translation>Linker Rand.</translation>
+    </message>
+    <message>
+        <source>Top edge.</source>
+        <translation>Oberer Rand.</translation>
+    </message>
+    <message>
+        <source>Right edge.</source>
+        <translation>Rechter Rand.</translation>
+    </message>
+    <message>
+        <source>Bottom edge.</source>
+        <translation>Unterer Rand.</translation>
+    </message>
+    <message>
+        <source>Last column shown; columns %1 to %2 are outside the picture.</source>
+        <translation>Letzte gezeigte Spalte; die Spalten %1 bis %2 liegen außerhalb des Bildes.</translation>
+    </message>
+    <message>
+        <source>Last row shown; rows %1 to %2 are outside the picture.</source>
+        <translation>Letzte gezeigte Zeile; die Zeilen %1 bis %2 liegen außerhalb des Bildes.</translation>
+    </message>
+    <message>
+        <source>Not taken: the start must be a free cell.</source>
+        <translation>Nicht übernommen: Der Start muss ein freies Feld sein.</translation>
+    </message>
+    <message>
+        <source>Not taken: the destination must be a free cell.</source>
+        <translation>Nicht übernommen: Das Ziel muss ein freies Feld sein.</translation>
+    </message>
+    <message>
+        <source>Nothing to choose now: for a new route, choose Mode, Quendrill.</source>
+        <translation>Jetzt gibt es nichts zu wählen: Für einen neuen Weg wähle Modus, Quendrill.</translation>
+    </message>
+    <message>
+        <source>No route to follow: choose Mode, Quendrill, then a start and a destination.</source>
+        <translation>Kein Weg zum Folgen: Wähle Modus, Quendrill, dann einen Start und ein Ziel.</translation>
+    </message>
+    <message>
+        <source>No route to follow: none was found.</source>
+        <translation>Kein Weg zum Folgen: Es wurde keiner gefunden.</translation>
+    </message>
+    <message>
+        <source>The route ends here.</source>
+        <translation>Hier endet der Weg.</translation>
+    </message>
+    <message>
+        <source>The route begins here.</source>
+        <translation>Hier beginnt der Weg.</translation>
+    </message>
+    <message>
+        <source>%1 pixels a step</source>
+        <translation>%1 Pixel pro Schritt</translation>
+    </message>
+    <message>
+        <source>1 pixel a step</source>
+        <translation>1 Pixel pro Schritt</translation>
+    </message>
+    <message>
+        <source>a step every %1 milliseconds</source>
+        <translation>ein Schritt alle %1 Millisekunden</translation>
+    </message>
+    <message>
+        <source>a step every millisecond</source>
+        <translation>ein Schritt jede Millisekunde</translation>
+    </message>
 </context>
 <context>
     <name>TPathFindingMainForm</name>
@@ -300,6 +376,10 @@
     <message>
         <source>Continue</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 gibt es schon. Möchtest du die Datei ersetzen?</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,82 @@
         <source>Chosen pathway texture: %1</source>
         <translation>Textura de camino elegida: %1</translation>
     </message>
+    <message>
+        <source>The maze has %1 columns and %2 rows.</source>
+        <translation>El laberinto tiene %1 columnas y %2 filas.</translation>
+    </message>
+    <message>
+        <source>The maze has %1 columns and %2 rows; the picture shows %3 columns and %4 rows.</source>
+        <translation>El laberinto tiene %1 columnas y %2 filas; la imagen muestra %3 columnas y %4 filas.</translation>
+    </message>
+    <message>
+        <source>Left edge.</source>
+        <translation>Borde izquierdo.</translation>
+    </message>
+    <message>
+        <source>Top edge.</source>
+        <translation>Borde superior.</translation>
+    </message>
+    <message>
+        <source>Right edge.</source>
+        <translation>Borde derecho.</translation>
+    </message>
+    <message>
+        <source>Bottom edge.</source>
+        <translation>Borde inferior.</translation>
+    </message>
+    <message>
+        <source>Last column shown; columns %1 to %2 are outside the picture.</source>
+        <translation>Última columna visible; las columnas %1 a %2 quedan fuera de la imagen.</translation>
+    </message>
+    <message>
+        <source>Last row shown; rows %1 to %2 are outside the picture.</source>
+        <translation>Última fila visible; las filas %1 a %2 quedan fuera de la imagen.</translation>
+    </message>
+    <message>
+        <source>Not taken: the start must be a free cell.</source>
+        <translation>No aceptado: el inicio debe ser una casilla libre.</translation>
+    </message>
+    <message>
+        <source>Not taken: the destination must be a free cell.</source>
+        <translation>No aceptado: el destino debe ser una casilla libre.</translation>
+    </message>
+    <message>
+        <source>Nothing to choose now: for a new route, choose Mode, Quendrill.</source>
+        <translation>Ahora no hay nada que elegir: para una ruta nueva, elige Modo, Quendrill.</translation>
+    </message>
+    <message>
+        <source>No route to follow: choose Mode, Quendrill, then a start and a destination.</source>
+        <translation>No hay ruta que seguir: elige Modo, Quendrill, y luego un inicio y un destino.</translation>
+    </message>
+    <message>
+        <source>No route to follow: none was found.</source>
+        <translation>No hay ruta que seguir: no se encontró ninguna.</translation>
+    </message>
+    <message>
+        <source>The route ends here.</source>
+        <translation>Aquí termina la ruta.</translation>
+    </message>
+    <message>
+        <source>The route begins here.</source>
+        <translation>Aquí empieza la ruta.</translation>
+    </message>
+    <message>
+        <source>%1 pixels a step</source>
+        <translation>%1 píxeles por paso</translation>
+    </message>
+    <message>
+        <source>1 pixel a step</source>
+        <translation>1 píxel por paso</translation>
+    </message>
+    <message>
+        <source>a step every %1 milliseconds</source>
+        <translation>un paso cada %1 milisegundos</translation>
+    </message>
+    <message>
+        <source>a step every millisecond</source>
+        <translation>un paso cada milisegundo</translation>
+    </message>
 </context>
 <context>
     <name>TPathFindingMainForm</name>
@@ -300,6 +376,10 @@
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ya existe. ¿Quieres reemplazarlo?</translation>
     </message>
 </context>
 <context>

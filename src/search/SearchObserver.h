@@ -4,7 +4,8 @@
 
 #pragma once
 
-#include <QString>
+#include "search/SearchOutcome.h"
+
 #include <QtGlobal>
 
 // What the route search and loop elimination report as they work, for whoever shows them step by
@@ -21,8 +22,9 @@ struct SearchObserver {
     // Every direction of (column, row), entry `index`, was tried without reaching the
     // destination; the entry is popped.
     void BackedOut(qint32 /*index*/, qint32 /*column*/, qint32 /*row*/) {}
-    // A message the search shows.
-    void Message(const QString& /*text*/) {}
+    // The search ended as `outcome` says, with a route of `length` when found; the window shows
+    // its message.
+    void Outcome(SearchOutcome /*outcome*/, qint32 /*length*/) {}
     // Loop elimination starts pass `pass` (from 1) on a route of `length`.
     void PassStarted(int /*pass*/, qint32 /*length*/) {}
     // In pass `pass`, entry `from` is joined to entry `to`, its nearest later neighbour; entries

@@ -7,8 +7,6 @@
 #include "state/CellValue.h"
 #include "state/MainWindowState.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 void MainWindowState::FindRoute() {
@@ -42,17 +40,10 @@ template <class Observer> void MainWindowState::FindRoute(Observer& observer) {
     if (RouteFound && UseLoopElimination) {
         EliminateLoops(observer);
     }
-    const QString outcome =
-        RouteFound
-            ? QStringLiteral("The path length to the destination = ") + QString::number(RouteLength)
-            : QStringLiteral("The path to the destination does not exist.");
-    observer.Message(outcome);
-    // The window's message in the user's language; the recorded one stays as it is.
-    ShowMessage(RouteFound ? QCoreApplication::translate("RouteSearch",
-                                                         "The path length to the destination = %1")
-                                 .arg(RouteLength)
-                           : QCoreApplication::translate(
-                                 "RouteSearch", "The path to the destination does not exist."));
+    LastOutcome = RouteFound ? SearchOutcome::Found : SearchOutcome::NoRoute;
+    observer.Outcome(LastOutcome, RouteLength);
+    // The window's message in the user's language; the recorded outcome is data.
+    ShowMessage(TranslatedOutcomeMessage(LastOutcome, RouteLength));
     RouteIndex = 1;
     SetUpLeg(0);
     if (RouteLength == 0) {
@@ -77,11 +68,9 @@ template <class Observer>
 void MainWindowState::AppendRouteEntry(qint32 column, qint32 row, Observer& observer) {
     ++RouteIndex;
     if (RouteIndex == RouteCapacity - 1) {
-        const QString full =
-            QStringLiteral("Error: path length exceeded 16384 (size of the memory array).");
-        observer.Message(full);
-        ShowMessage(QCoreApplication::translate(
-            "RouteSearch", "Error: path length exceeded 16384 (size of the memory array)."));
+        LastOutcome = SearchOutcome::RouteStoreFull;
+        observer.Outcome(LastOutcome, RouteIndex);
+        ShowMessage(TranslatedOutcomeMessage(LastOutcome, RouteIndex));
         RequestTermination();
     }
     RouteX[RouteIndex] = column;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "search/Ordering.h"
+#include "search/SearchOutcome.h"
 #include "state/Grid.h"
 #include "state/ImageList.h"
 
@@ -184,6 +185,8 @@ public:
     std::optional<Ordering> ChosenOrdering;
     bool UseLoopElimination = false;
     bool RouteFound = false;
+    // How the last search ended, as data for the command line and the lesson page.
+    SearchOutcome LastOutcome = SearchOutcome::NoRoute;
 
     // The route and its scratch copy (cells), the entry reached: search, walk and DrawRoute.
     std::vector<qint32> RouteX;
