@@ -164,10 +164,10 @@ class LessonInOtherLanguages(unittest.TestCase):
         self.assertEqual(self.spanish_lang, "es")
         for words in ("búsqueda", "casilla", "pila", "callejón sin salida", "Paso 1 de",
                       "Lección de Quendrill: m1.txt de (1; 1) a (13; 9)"):
-            self.assertIn(words, self.spanish)
+            self.assertTrue(words in self.spanish, words)
         # Distances with a decimal comma, cells with a semicolon.
-        self.assertRegex(self.spanish, r"a \d+,\d\d casillas")
-        self.assertNotRegex(self.spanish, r"\d\.\d\d")
+        self.assertTrue(re.search(r"a \d+,\d\d casillas", self.spanish), "no decimal comma")
+        self.assertEqual(re.findall(r"\d+\.\d\d", self.spanish)[:3], [], "a decimal point")
         english = sorted(set(m.group(0).lower() for m in ENGLISH.finditer(self.spanish)))
         self.assertEqual(english, [], "English words on the Spanish page")
 
