@@ -45,7 +45,7 @@ public:
             const QString saved = MazeFile::SaveFileNameFor(chosen.constFirst());
             if (acceptMode() == AcceptOpen && !QFileInfo::exists(chosen.constFirst()) &&
                 QFileInfo(saved).isFile()) {
-                TypeName(QFileInfo(saved).fileName());
+                TypeName(saved);
             } else if (acceptMode() == AcceptSave && QFileInfo(saved).isFile() &&
                        !AskYesNo(this, TPathFindingMainForm::tr(ReplaceQuestion)
                                            .arg(QFileInfo(saved).fileName()))) {
@@ -56,13 +56,13 @@ public:
     }
 
 private:
-    // Puts `name` in the name field, where the dialog reads a name typed (selectFile leaves the
+    // Puts `path` in the name field, where the dialog reads a name typed (selectFile leaves the
     // field alone while it has the focus).
-    void TypeName(const QString& name) {
+    void TypeName(const QString& path) {
         if (auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-            field->setText(name);
+            field->setText(path);
         } else {
-            selectFile(name);
+            selectFile(path);
         }
     }
 };

@@ -239,7 +239,7 @@ void ImageControl::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     // Back from a dialog or a menu is no coming in.
     if (cellSize_ > 0 && event->reason() != Qt::ActiveWindowFocusReason &&
-        event->reason() != Qt::PopupFocusReason) {
+        event->reason() != Qt::PopupFocusReason && event->reason() != Qt::MenuBarFocusReason) {
         emit FocusEntered();
     }
     if (cellSize_ > 0 && QAccessible::isActive()) {

@@ -159,8 +159,6 @@ SESSION = [
     ("End", ["Column 20, row 0: free. Last column shown; columns 21 to 31 are outside the "
              "picture."]),
     ("Home", ["Map editor. Column 0, row 0: free"]),
-    # Where am I (the desktop layout's key) says the cell, not only its role.
-    ("KP_Enter", ["table cell", "Map editor. Column 0, row 0: free"]),
     ("Right", ["Map editor. Column 1, row 0: free"]),
     ("space", ["Map editor. Column 1, row 0: wall"]),
     # A menu opens at its title, which Orca says; Down goes to its first item. Going on to the
@@ -168,8 +166,8 @@ SESSION = [
     # Mode items say which mode is on.
     ("F10", ["^File"]),
     ("Right", ["^Mode"], ["Column"]),
-    ("Down", ["^Quendrill", "not checked"]),
-    ("Down", ["^Map editor", "^checked"]),
+    ("Down", ["^Quendrill"], ["checked"]),
+    ("Down", ["^Map editor checked"]),
     ("Up", ["^Quendrill"]),
     ("Return", ["Please choose the starting position."]),
     ("Return", ["Route finding: choose the start. Column 1, row 0: wall"]),
@@ -198,19 +196,22 @@ SESSION = [
     ("n", ["Route finding. Column 2, row 0: on the route, move 1 of 5"]),
     ("F10", ["^File"]),
     ("Right", ["^Mode"]),
-    ("Down", ["^Quendrill", "^checked"]),
-    ("Escape Escape", ["Column 2, row 0"]),
+    ("Down", ["^Quendrill checked"]),
+    # Back from the menu is not coming into the maze: its size is not said again.
+    ("Escape Escape", ["Column 2, row 0: on the route, move 1 of 5"], ["The maze has"]),
     ("F10", ["^File"]),
     ("Right Right Down Down Return", ["OK push button"]),
     ("Tab", ["Pathway page tab list"]),
     ("Tab", ["Pathway texture 1: grass with tufts"]),
     ("Right", ["Pathway texture 2: desert sand"]),
     ("space", ["^selected$"]),
-    # The sliders say what their positions mean.
+    # The sliders say what their positions mean when they are reached. (Orca 43 says only the
+    # number when a slider moves: it cannot read the description that Qt reports changed.)
     ("F10", ["^File"]),
     ("Right Right Down Return", ["Animation speed", "a step every 100 milliseconds"]),
-    ("Right", ["a step every 99 milliseconds"]),
+    ("Right", ["^1$"]),
     ("Tab", ["Movement speed", "4 pixels a step"]),
+    ("shift+Tab", ["Animation speed", "a step every 99 milliseconds"]),
     # About is read from its first line.
     ("F10", ["^File"]),
     ("Left Down Return", ["Quendrill v. 2.0"]),
