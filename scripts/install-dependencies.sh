@@ -24,6 +24,9 @@ packages=(
 # The lesson page's search module: Debian's clang-14 and its WebAssembly C and C++ runtimes.
 packages+=(clang-14 lld-14 wasi-libc libclang-rt-14-dev-wasm32 libc++-14-dev-wasm32
     libc++abi-14-dev-wasm32)
+# The window's translations: Qt Linguist's lupdate and lrelease, their CMake package, and Qt's own
+# translated texts (file dialog, message box buttons), which the installed program reads.
+packages+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 # The browser tests load axe-core and the Nu HTML checker from npm; the checker runs on Java.
 packages+=(default-jre-headless)
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "app/ErrorReport.h"
 #include "app/TPathFindingMainForm.h"
+#include "app/Translation.h"
 #include "state/ImageResources.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quendrill"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quendrill"));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUENDRILL_APP_ID));
+    // In the user's language where the program has a translation, else in English.
+    Translation::Install(application, Translation::FromEnvironment());
     try {
         QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(LoadIconResource())));
         TPathFindingMainForm window;

@@ -506,6 +506,9 @@ private slots:
         state.Search(from, to, apriori, loopElimination);
         QCOMPARE(json[QStringLiteral("message")].toString(),
                  state.messages.join(QLatin1Char('\n')));
+        // The outcome as data, beside the English message.
+        QCOMPARE(json[QStringLiteral("outcome")].toString(),
+                 length < 0 ? QStringLiteral("no route") : QStringLiteral("found"));
         QCOMPARE(json[QStringLiteral("found")].toBool(), state.RouteFound);
         QCOMPARE(json[QStringLiteral("route")].toArray(),
                  JsonRoute(state.RouteFound ? state.Route() : QList<QPoint>()));

@@ -194,7 +194,8 @@ QJsonObject Expanded(const QJsonArray& e, int step) {
         set("cell", CellAt(e, 2));
     } else if (kind == QLatin1String("m")) {
         set("event", QStringLiteral("message"));
-        set("text", e[1]);
+        set("outcome", e[1]);
+        set("length", e[2]);
     } else if (kind == QLatin1String("p")) {
         set("event", QStringLiteral("pass"));
         set("pass", e[1]);
@@ -273,15 +274,20 @@ private slots:
             const QJsonArray shown = ExpandedEvents(run.value(QStringLiteral("events")).toArray());
             QCOMPARE(shown.size(), events.size());
             for (qsizetype i = 0; i < events.size(); ++i) {
-                QCOMPARE(shown[i].toObject(), events[i].toObject());
+                // The page words the search's outcome in its own language: it holds no text.
+                QJsonObject event = events[i].toObject();
+                event.remove(QStringLiteral("text"));
+                QCOMPARE(shown[i].toObject(), event);
             }
             QVERIFY2(events.size() != previousSteps, "the two orderings search differently");
             previousSteps = events.size();
 
             const QJsonObject solve = Solve(arguments);
             const QJsonObject summary = run.value(QStringLiteral("summary")).toObject();
-            QCOMPARE(summary.value(QStringLiteral("message")),
-                     solve.value(QStringLiteral("message")));
+            QCOMPARE(summary.value(QStringLiteral("outcome")),
+                     solve.value(QStringLiteral("outcome")));
+            QCOMPARE(summary.value(QStringLiteral("outcomeLength")),
+                     solve.value(QStringLiteral("length")));
             QCOMPARE(summary.value(QStringLiteral("found")), solve.value(QStringLiteral("found")));
             QCOMPARE(summary.value(QStringLiteral("route")), solve.value(QStringLiteral("route")));
             QCOMPARE(summary.value(QStringLiteral("cellsEntered")),

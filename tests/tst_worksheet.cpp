@@ -6,6 +6,7 @@
 // through poppler-utils: the key against `solve` and `trace` on the same maze, the student's
 // page free of answers, generated sets against their bands, the pages inside the printable area.
 
+#include "presentation/Worksheet.h"
 #include "support/CliProcess.h"
 
 #include <QDir>
@@ -61,6 +62,9 @@ QByteArray Tool(const QString& program, const QStringList& arguments) {
     }
     return process.readAllStandardOutput();
 }
+
+// Locale variables by name, as a test sets them.
+using LocaleVariables = QMap<QByteArray, QByteArray>;
 
 QString PageText(const QString& pdf, int page) {
     const QString p = QString::number(page);
@@ -253,6 +257,16 @@ private:
     QTemporaryDir dir_;
 
     QString Path(const QString& name) const { return dir_.filePath(name); }
+    // The locale quendrill-maze runs in: `variables` set, every other locale variable unset.
+    static void SetLocale(const LocaleVariables& variables) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_PAPER", "LANG"}) {
+            if (variables.contains(name)) {
+                qputenv(name, variables.value(name));
+            } else {
+                qunsetenv(name);
+            }
+        }
+    }
     QString WriteFile(const QString& name, const QByteArray& bytes) const {
         QFile file(Path(name));
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? Path(name)
@@ -260,7 +274,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        // The program's defaults follow the locale; these tests read English sheets on A4
+        // unless a test sets a locale of its own.
+        SetLocale({});
+    }
 
     // The key holds what solve and trace report for the same search; the student's page holds
     // the same maze and none of it.
@@ -699,6 +718,151 @@ private slots:
         QVERIFY(QDir(Path(QStringLiteral("hopeless"))).isEmpty());
     }
 
+    // The sheets in the class's language, on the class's paper: from --language and --paper,
+    // else from the locale.
+    void sheetsInTheClassLanguage_data() {
+        QTest::addColumn<LocaleVariables>("locale");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSizeF>("size"); // points
+        using Locale = LocaleVariables;
+        const QSizeF a4(595, 842);
+        const QSizeF letter(612, 792);
+        QTest::newRow("--language de") << Locale{} << QStringList{"--language", "de"} << "de" << a4;
+        QTest::newRow("German locale")
+            << Locale{{"LANG", "de_DE.UTF-8"}} << QStringList{} << "de" << a4;
+        QTest::newRow("Mexican locale, Letter")
+            << Locale{{"LC_ALL", "es_MX.UTF-8"}} << QStringList{} << "es" << letter;
+        QTest::newRow("--paper over the locale")
+            << Locale{{"LC_ALL", "es_MX.UTF-8"}} << QStringList{"--paper", "a4"} << "es" << a4;
+        QTest::newRow("Letter from LC_PAPER")
+            << Locale{{"LANG", "de_DE.UTF-8"}, {"LC_PAPER", "en_US.UTF-8"}} << QStringList{} << "de"
+            << letter;
+        QTest::newRow("--language over the locale")
+            << Locale{{"LANG", "de_DE.UTF-8"}} << QStringList{"--language", "en"} << "en" << a4;
+        QTest::newRow("unknown language")
+            << Locale{{"LANG", "fr_FR.UTF-8"}} << QStringList{} << "en" << a4;
+    }
+
+    void sheetsInTheClassLanguage() {
+        QFETCH(LocaleVariables, locale);
+        QFETCH(QStringList, options);
+        QFETCH(QString, language);
+        QFETCH(QSizeF, size);
+        // A file name in no language.
+        const QString maze = WriteFile(QStringLiteral("m1.txt"), ReadAll(LessonMaze));
+        const QString pdf = Path(QStringLiteral("language.pdf"));
+        SetLocale(locale);
+        const CliRun run = RunCli(
+            QStringList{"worksheet", maze, "--from", "1,1", "--to", "13,9", "-o", pdf} + options);
+        SetLocale({});
+        QCOMPARE(run.exitCode, 0);
+        QSizeF pageSize;
+        PageWords(pdf, 1, &pageSize);
+        QCOMPARE(pageSize.toSize(), size.toSize());
+        const QString text = (PageText(pdf, 1) + PageText(pdf, 2)).simplified();
+        // Words of English sentences that no German or Spanish sheet holds.
+        static const QRegularExpression english(
+            QStringLiteral("\\b(the|and|of|is|search|cells?|route|stack|moves|answer|key|sheet|"
+                           "tasks?|dead|draw|write|none|entered|before|after|loop)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QHash<QString, QStringList> words{
+            {"en", {"Route search by hand", "Tasks", "Dead ends", "(1,1)"}},
+            {"de", {"Wegsuche von Hand", "Aufgaben", "Sackgassen", "Stapel", "(1|1)"}},
+            {"es", {"Búsqueda de rutas a mano", "Tareas", "callejón sin salida", "(1; 1)"}},
+        };
+        for (const QString& word : words.value(language)) {
+            QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(": ") + text));
+        }
+        if (language != u"en") {
+            const QRegularExpressionMatch found = english.match(text);
+            QVERIFY2(!found.hasMatch(), qPrintable(found.captured() + QStringLiteral(": ") + text));
+        }
+    }
+
+    // Every language's table says the same things: each text has the same numbered places as
+    // the English one, and none is empty.
+    void everyTableHasEveryText() {
+        const WorksheetTexts& english = EnglishWorksheetTexts();
+        const QRegularExpression place(QStringLiteral("%\\d"));
+        const auto places = [&](const QString& text) {
+            QStringList found;
+            for (const auto& m : place.globalMatch(text)) {
+                found.append(m.captured());
+            }
+            found.sort();
+            return found;
+        };
+        QCOMPARE(WorksheetLanguages(), (QStringList{"en", "de", "es"}));
+        for (const QString& language : WorksheetLanguages()) {
+            const WorksheetTexts* texts = WorksheetTextsFor(language);
+            QVERIFY(texts != nullptr);
+            for (QString WorksheetTexts::*field : WorksheetTextFields) {
+                QVERIFY(!(texts->*field).isEmpty());
+                QCOMPARE(places(texts->*field), places(english.*field));
+            }
+            for (const QString& direction : texts->directions) {
+                QVERIFY(!direction.isEmpty());
+            }
+        }
+        QCOMPARE(WorksheetTextsFor(QStringLiteral("fr")), nullptr);
+    }
+
+    // A made-up language, every text of the table bracketed and 40 % longer: nothing on the
+    // sheets is left outside the brackets, and every word stays on the paper.
+    void madeUpLanguageReachesEveryText() {
+        WorksheetTexts pseudo = EnglishWorksheetTexts();
+        const auto made = [](QString& text) {
+            // The padding comes in words, as a longer sentence would, so that it can wrap.
+            QString padding;
+            while (padding.size() < (text.size() * 4 + 9) / 10) {
+                padding += QStringLiteral(" ~~~~");
+            }
+            text = u'[' + text + padding + u']';
+        };
+        for (QString WorksheetTexts::*field : WorksheetTextFields) {
+            made(pseudo.*field);
+        }
+        for (QString& direction : pseudo.directions) {
+            made(direction);
+        }
+        // A small search by hand: S at (0,0), D at (2,0), a dead end at (0,1).
+        WorksheetSheet sheet;
+        sheet.name = QStringLiteral("m1.txt");
+        sheet.maze = Grid(3, 2);
+        sheet.start = {0, 0};
+        sheet.destination = {2, 0};
+        sheet.answers.visits = {{0, 0}, {0, 1}, {1, 0}, {2, 0}};
+        sheet.answers.backedOut = {{0, 1}};
+        sheet.answers.firstBackOutStack = {{0, 0}, {0, 1}};
+        sheet.found = true;
+        sheet.route = {{0, 0}, {1, 0}, {2, 0}};
+        sheet.lengthBefore = sheet.lengthAfter = 2;
+        sheet.deadEnds = 1;
+        sheet.shortest = 2;
+        // The same with the directions in a fixed order, which the rules list.
+        WorksheetSheet fixed = sheet;
+        fixed.ordering = NamedOrderings[1];
+        const QString pdf = WriteFile(QStringLiteral("pseudo.pdf"),
+                                      WorksheetPdf({sheet, fixed}, Paper::A4, true, true, pseudo));
+        for (int page : {1, 2, 3, 4}) {
+            QString left;
+            int depth = 0;
+            for (QChar c : PageText(pdf, page)) {
+                depth += c == u'[' ? 1 : c == u']' ? -1 : 0;
+                if (depth == 0 && c != u']') {
+                    left += c;
+                }
+            }
+            QVERIFY2(!left.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+                     qPrintable(left));
+            QSizeF size;
+            for (const Word& word : PageWords(pdf, page, &size)) {
+                QVERIFY2(QRectF(QPointF(), size).contains(word.box), qPrintable(word.text));
+            }
+        }
+    }
+
     void badUsageIsRefused_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("reason");
@@ -717,6 +881,8 @@ private slots:
             << QStringList{"--generate", "2", "--columns", "22", "-o", pdf} << "--columns must be";
         QTest::newRow("paper") << QStringList{"--generate", "2", "--paper", "a3", "-o", pdf}
                                << "--paper must be";
+        QTest::newRow("language") << QStringList{"--generate", "2", "--language", "fr", "-o", pdf}
+                                  << "--language must be one of en, de, es, not \"fr\"";
     }
 
     void badUsageIsRefused() {
@@ -729,5 +895,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(WorksheetTest)
+// With a GUI application: one test draws sheets itself.
+QTEST_MAIN(WorksheetTest)
 #include "tst_worksheet.moc"

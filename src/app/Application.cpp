@@ -21,11 +21,11 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
-        ReportError(QStringLiteral("There is not enough memory to finish the last action."));
+        ReportError(tr("There is not enough memory to finish the last action."));
     } catch (const std::exception& error) {
         ReportError(QString::fromUtf8(error.what()));
     } catch (...) {
-        ReportError(QStringLiteral("An unexpected error stopped the last action."));
+        ReportError(tr("An unexpected error stopped the last action."));
     }
     return false;
 }

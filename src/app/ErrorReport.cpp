@@ -15,15 +15,15 @@ QWidget* DialogParent(QWidget* parent) {
 } // namespace
 
 void ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quendrill"), text, QMessageBox::Ok,
-                    DialogParent(parent));
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("ErrorReport", "Quendrill"),
+                    text, QMessageBox::Ok, DialogParent(parent));
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
 }
 
 bool AskYesNo(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Quendrill"), text,
-                    QMessageBox::Yes | QMessageBox::No, DialogParent(parent));
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("ErrorReport", "Quendrill"),
+                    text, QMessageBox::Yes | QMessageBox::No, DialogParent(parent));
     box.setObjectName(QStringLiteral("Question"));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
@@ -31,11 +31,13 @@ bool AskYesNo(QWidget* parent, const QString& text) {
 }
 
 void ReportError(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quendrill"), text, QMessageBox::NoButton,
-                    DialogParent(nullptr));
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ErrorReport", "Quendrill"),
+                    text, QMessageBox::NoButton, DialogParent(nullptr));
     box.setObjectName(QStringLiteral("ErrorReport"));
-    QPushButton* keepGoing = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
-    QPushButton* quit = box.addButton(QStringLiteral("Quit"), QMessageBox::DestructiveRole);
+    QPushButton* keepGoing = box.addButton(QCoreApplication::translate("ErrorReport", "Continue"),
+                                           QMessageBox::AcceptRole);
+    QPushButton* quit = box.addButton(QCoreApplication::translate("ErrorReport", "Quit"),
+                                      QMessageBox::DestructiveRole);
     box.setDefaultButton(keepGoing);
     box.setEscapeButton(keepGoing);
     box.exec();

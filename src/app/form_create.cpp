@@ -28,7 +28,8 @@
 namespace {
 
 // The question before a save replaces a file.
-constexpr const char* ReplaceQuestion = "%1 already exists. Do you want to replace it?";
+constexpr const char* ReplaceQuestion =
+    QT_TRANSLATE_NOOP("TPathFindingMainForm", "%1 already exists. Do you want to replace it?");
 
 // The File menu's dialogs, which check the name that Save writes to: the name chosen with its
 // extension made ".txt" (MazeFile::SaveFileNameFor). Open takes that name when the one typed
@@ -46,9 +47,8 @@ public:
                 QFileInfo(saved).isFile()) {
                 TypeName(saved);
             } else if (acceptMode() == AcceptSave && QFileInfo(saved).isFile() &&
-                       !AskYesNo(
-                           this,
-                           QString::fromUtf8(ReplaceQuestion).arg(QFileInfo(saved).fileName()))) {
+                       !AskYesNo(this, TPathFindingMainForm::tr(ReplaceQuestion)
+                                           .arg(QFileInfo(saved).fileName()))) {
                 return;
             }
         }
@@ -72,7 +72,7 @@ QFileDialog* MakeFileDialog(QWidget* owner, const char* name) {
     dialog->setObjectName(QString::fromLatin1(name));
     // Qt's own dialog, so that it looks and behaves the same on every desktop.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setNameFilter(QStringLiteral("Maze TXT Files (*.txt)"));
+    dialog->setNameFilter(TPathFindingMainForm::tr("Maze TXT Files (*.txt)"));
     return dialog;
 }
 

@@ -34,8 +34,8 @@ template <typename Widget> Widget* Named(Widget* widget, const char* name) {
     return widget;
 }
 
-QLabel* MakeLabel(const char* name, const char* caption) {
-    return Named(new QLabel(QString::fromLatin1(caption)), name);
+QLabel* MakeLabel(const char* name, const QString& caption) {
+    return Named(new QLabel(caption), name);
 }
 
 QSlider* MakeSlider(const char* name, int minimum, int maximum, int position, int tickInterval) {
@@ -47,9 +47,9 @@ QSlider* MakeSlider(const char* name, int minimum, int maximum, int position, in
     return slider;
 }
 
-AnchoredPage* AddTab(QTabWidget* tabs, QSize clientSize, const char* name, const char* caption) {
+AnchoredPage* AddTab(QTabWidget* tabs, QSize clientSize, const char* name, const QString& caption) {
     auto* page = Named(new AnchoredPage(clientSize), name);
-    tabs->addTab(page, QString::fromLatin1(caption));
+    tabs->addTab(page, caption);
     return page;
 }
 
@@ -81,21 +81,21 @@ TPathFindingMainForm::~TPathFindingMainForm() {
 
 void TPathFindingMainForm::BuildLayout() {
     setObjectName(QStringLiteral("PathFindingMainForm"));
-    setWindowTitle(QStringLiteral("Quendrill"));
+    setWindowTitle(tr("Quendrill"));
     BuildMenu();
 
     MazePageControl = Named(new QTabWidget(this), "MazePageControl");
     setCentralWidget(MazePageControl);
-    MazeTabSheet = AddTab(MazePageControl, TabClientSize, "MazeTabSheet", "Maze");
-    SettingsTabSheet = AddTab(MazePageControl, TabClientSize, "SettingsTabSheet", "Settings");
-    TexturesTabSheet = AddTab(MazePageControl, TabClientSize, "TexturesTabSheet", "Textures");
-    AboutTabSheet = AddTab(MazePageControl, TabClientSize, "AboutTabSheet", "About");
+    MazeTabSheet = AddTab(MazePageControl, TabClientSize, "MazeTabSheet", tr("Maze"));
+    SettingsTabSheet = AddTab(MazePageControl, TabClientSize, "SettingsTabSheet", tr("Settings"));
+    TexturesTabSheet = AddTab(MazePageControl, TabClientSize, "TexturesTabSheet", tr("Textures"));
+    AboutTabSheet = AddTab(MazePageControl, TabClientSize, "AboutTabSheet", tr("About"));
 
     MazeMapImage = MazeTabSheet->Place(Named(new ImageControl, "MazeMapImage"),
                                        QRect(0, 0, 626, 416), Anchor::Client);
-    TestingAnimationStartStopButton = MazeTabSheet->Place(
-        Named(new QPushButton(QStringLiteral("Start")), "TestingAnimationStartStopButton"),
-        QRect(456, 16, 88, 32));
+    TestingAnimationStartStopButton =
+        MazeTabSheet->Place(Named(new QPushButton(tr("Start")), "TestingAnimationStartStopButton"),
+                            QRect(456, 16, 88, 32));
     TestingAnimationStartStopButton->setVisible(false);
 
     BuildSettingsTab();
@@ -116,47 +116,47 @@ void TPathFindingMainForm::BuildLayout() {
 
 void TPathFindingMainForm::BuildMenu() {
     MainMenu1 = Named(menuBar(), "MainMenu1");
-    const auto addMenu = [this](const char* name, const char* caption) {
-        return Named(MainMenu1->addMenu(QString::fromLatin1(caption)), name);
+    const auto addMenu = [this](const char* name, const QString& caption) {
+        return Named(MainMenu1->addMenu(caption), name);
     };
-    const auto addItem = [](QMenu* menu, const char* name, const char* caption) {
-        return Named(menu->addAction(QString::fromLatin1(caption)), name);
+    const auto addItem = [](QMenu* menu, const char* name, const QString& caption) {
+        return Named(menu->addAction(caption), name);
     };
-    MenuFile = addMenu("MenuFile", "File");
-    MenuNew = addItem(MenuFile, "MenuNew", "New");
-    MenuOpen = addItem(MenuFile, "MenuOpen", "Open");
-    MenuSave = addItem(MenuFile, "MenuSave", "Save");
-    MenuExit = addItem(MenuFile, "MenuExit", "Exit");
-    MenuMode = addMenu("MenuMode", "Mode");
-    MenuQuendrill = addItem(MenuMode, "MenuQuendrill", "Quendrill");
-    MenuMapEditor = addItem(MenuMode, "MenuMapEditor", "Map editor");
-    MenuOptions = addMenu("MenuOptions", "Options");
-    MenuProgramSettings = addItem(MenuOptions, "MenuProgramSettings", "Program settings");
-    MenuTextureSettings = addItem(MenuOptions, "MenuTextureSettings", "Texture settings");
-    MenuHelp = addMenu("MenuHelp", "Help");
-    MenuAboutProgram = addItem(MenuHelp, "MenuAboutProgram", "About");
+    MenuFile = addMenu("MenuFile", tr("File"));
+    MenuNew = addItem(MenuFile, "MenuNew", tr("New"));
+    MenuOpen = addItem(MenuFile, "MenuOpen", tr("Open"));
+    MenuSave = addItem(MenuFile, "MenuSave", tr("Save"));
+    MenuExit = addItem(MenuFile, "MenuExit", tr("Exit"));
+    MenuMode = addMenu("MenuMode", tr("Mode"));
+    MenuQuendrill = addItem(MenuMode, "MenuQuendrill", tr("Quendrill"));
+    MenuMapEditor = addItem(MenuMode, "MenuMapEditor", tr("Map editor"));
+    MenuOptions = addMenu("MenuOptions", tr("Options"));
+    MenuProgramSettings = addItem(MenuOptions, "MenuProgramSettings", tr("Program settings"));
+    MenuTextureSettings = addItem(MenuOptions, "MenuTextureSettings", tr("Texture settings"));
+    MenuHelp = addMenu("MenuHelp", tr("Help"));
+    MenuAboutProgram = addItem(MenuHelp, "MenuAboutProgram", tr("About"));
 }
 
 void TPathFindingMainForm::BuildSettingsTab() {
     AnchoredPage* page = SettingsTabSheet;
-    AprioriCheckBox = page->Place(
-        Named(new QCheckBox(QStringLiteral("Use apriori knowledge about final destination point")),
-              "AprioriCheckBox"),
-        QRect(16, 24, 290, 19));
-    EliminatePathLoopsCheckBox = page->Place(
-        Named(new QCheckBox(QStringLiteral("Use elimination of small loops in the path")),
-              "EliminatePathLoopsCheckBox"),
-        QRect(16, 56, 239, 19));
-    MovementSpeedLabel = page->Place(MakeLabel("MovementSpeedLabel", "Movement speed"),
+    AprioriCheckBox =
+        page->Place(Named(new QCheckBox(tr("Use apriori knowledge about final destination point")),
+                          "AprioriCheckBox"),
+                    QRect(16, 24, 290, 19));
+    EliminatePathLoopsCheckBox =
+        page->Place(Named(new QCheckBox(tr("Use elimination of small loops in the path")),
+                          "EliminatePathLoopsCheckBox"),
+                    QRect(16, 56, 239, 19));
+    MovementSpeedLabel = page->Place(MakeLabel("MovementSpeedLabel", tr("Movement speed")),
                                      QRect(112, 93, 92, 15), Anchor::LeftBottom);
     MovementSpeedTrackBar = page->Place(MakeSlider("MovementSpeedTrackBar", 1, 10, 1, 1),
                                         QRect(8, 109, 281, 25), Anchor::LeftBottom);
     MinLabel =
-        page->Place(MakeLabel("MinLabel", "Min"), QRect(16, 141, 21, 15), Anchor::LeftBottom);
-    AnimationSpeedLabel = page->Place(MakeLabel("AnimationSpeedLabel", "Animation speed"),
+        page->Place(MakeLabel("MinLabel", tr("Min")), QRect(16, 141, 21, 15), Anchor::LeftBottom);
+    AnimationSpeedLabel = page->Place(MakeLabel("AnimationSpeedLabel", tr("Animation speed")),
                                       QRect(112, 141, 90, 15), Anchor::LeftBottom);
     MaxLabel =
-        page->Place(MakeLabel("MaxLabel", "Max"), QRect(256, 141, 22, 15), Anchor::LeftBottom);
+        page->Place(MakeLabel("MaxLabel", tr("Max")), QRect(256, 141, 22, 15), Anchor::LeftBottom);
     AnimationSpeedTrackBar = page->Place(MakeSlider("AnimationSpeedTrackBar", 0, 99, 0, 10),
                                          QRect(8, 157, 281, 25), Anchor::LeftBottom);
     SetTabOrder({AnimationSpeedTrackBar, MovementSpeedTrackBar, AprioriCheckBox,
@@ -167,8 +167,8 @@ void TPathFindingMainForm::BuildTexturesTab() {
     AnchoredPage* page = TexturesTabSheet;
     PageControl1 =
         page->Place(Named(new QTabWidget, "PageControl1"), QRect(0, 0, 626, 208), Anchor::Top);
-    WallTabSheet = AddTab(PageControl1, InnerTabClientSize, "WallTabSheet", "Wall");
-    PathwayTabSheet = AddTab(PageControl1, InnerTabClientSize, "PathwayTabSheet", "Pathway");
+    WallTabSheet = AddTab(PageControl1, InnerTabClientSize, "WallTabSheet", tr("Wall"));
+    PathwayTabSheet = AddTab(PageControl1, InnerTabClientSize, "PathwayTabSheet", tr("Pathway"));
     PageControl1->setCurrentWidget(PathwayTabSheet);
 
     constexpr int Lefts[3] = {40, 96, 152};
@@ -187,15 +187,15 @@ void TPathFindingMainForm::BuildTexturesTab() {
             QList<ImageControl*>(CatalogueImages(kind).begin(), CatalogueImages(kind).end()), 3);
     }
 
-    PathwayTextureLabel = page->Place(MakeLabel("PathwayTextureLabel", "Pathway texture"),
+    PathwayTextureLabel = page->Place(MakeLabel("PathwayTextureLabel", tr("Pathway texture")),
                                       QRect(24, 217, 84, 15), Anchor::LeftBottom);
-    WallTextureLabel = page->Place(MakeLabel("WallTextureLabel", "Wall texture"),
+    WallTextureLabel = page->Place(MakeLabel("WallTextureLabel", tr("Wall texture")),
                                    QRect(136, 217, 62, 15), Anchor::LeftBottom);
     ChosenPathwayImage = page->Place(Named(new ImageControl, "ChosenPathwayImage"),
                                      QRect(40, 233, 30, 30), Anchor::LeftBottom);
     ChosenWallImage = page->Place(Named(new ImageControl, "ChosenWallImage"),
                                   QRect(152, 233, 30, 30), Anchor::LeftBottom);
-    TexturesOKButton = page->Place(Named(new QPushButton(QStringLiteral("OK")), "TexturesOKButton"),
+    TexturesOKButton = page->Place(Named(new QPushButton(tr("OK")), "TexturesOKButton"),
                                    QRect(136, 284, 65, 33), Anchor::LeftBottom);
     SetTabOrder({TexturesOKButton, PageControl1});
 }

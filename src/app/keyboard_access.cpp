@@ -28,55 +28,67 @@ namespace {
 
 // Everything a screen reader says that no caption shows.
 struct SpokenTexts {
-    const char* menuBar = "Menu bar";
-    const char* maze = "Maze";
-    const char* tabPages = "%1 page";
-    const char* wallTexture = "Wall texture %1: %2";
-    const char* pathwayTexture = "Pathway texture %1: %2";
-    const char* about = "About Quendrill";
-    const char* rabbit = "Running rabbit";
-    const char* mapEditor = "Map editor";
-    const char* chooseStart = "Route finding: choose the start";
-    const char* chooseDestination = "Route finding: choose the destination";
-    const char* routeFinding = "Route finding";
-    const char* mazeCell = "%1. Column %2, row %3: %4";
-    const char* free = "free";
-    const char* wall = "wall";
-    const char* otherValue = "blocked, value %1";
-    const char* start = "the start";
-    const char* destination = "the destination";
-    const char* onRoute = "on the route, move %1 of %2";
+    const char* menuBar = QT_TRANSLATE_NOOP("Speech", "Menu bar");
+    const char* maze = QT_TRANSLATE_NOOP("Speech", "Maze");
+    const char* tabPages = QT_TRANSLATE_NOOP("Speech", "%1 page");
+    const char* wallTexture = QT_TRANSLATE_NOOP("Speech", "Wall texture %1: %2");
+    const char* pathwayTexture = QT_TRANSLATE_NOOP("Speech", "Pathway texture %1: %2");
+    const char* about = QT_TRANSLATE_NOOP("Speech", "About Quendrill");
+    const char* rabbit = QT_TRANSLATE_NOOP("Speech", "Running rabbit");
+    const char* mapEditor = QT_TRANSLATE_NOOP("Speech", "Map editor");
+    const char* chooseStart = QT_TRANSLATE_NOOP("Speech", "Route finding: choose the start");
+    const char* chooseDestination =
+        QT_TRANSLATE_NOOP("Speech", "Route finding: choose the destination");
+    const char* routeFinding = QT_TRANSLATE_NOOP("Speech", "Route finding");
+    const char* mazeCell = QT_TRANSLATE_NOOP("Speech", "%1. Column %2, row %3: %4");
+    const char* free = QT_TRANSLATE_NOOP("Speech", "free");
+    const char* wall = QT_TRANSLATE_NOOP("Speech", "wall");
+    const char* otherValue = QT_TRANSLATE_NOOP("Speech", "blocked, value %1");
+    const char* start = QT_TRANSLATE_NOOP("Speech", "the start");
+    const char* destination = QT_TRANSLATE_NOOP("Speech", "the destination");
+    const char* onRoute = QT_TRANSLATE_NOOP("Speech", "on the route, move %1 of %2");
     // Said after the cell when the focus comes into the maze.
-    const char* mazeSize = "The maze has %1 columns and %2 rows.";
-    const char* partShown = "The maze has %1 columns and %2 rows; the picture shows %3 columns and "
-                            "%4 rows.";
+    const char* mazeSize = QT_TRANSLATE_NOOP("Speech", "The maze has %1 columns and %2 rows.");
+    const char* partShown = QT_TRANSLATE_NOOP(
+        "Speech", "The maze has %1 columns and %2 rows; the picture shows %3 columns and "
+                  "%4 rows.");
     // Said after the cell when a key finds no cell further that way.
-    const char* leftEdge = "Left edge.";
-    const char* topEdge = "Top edge.";
-    const char* rightEdge = "Right edge.";
-    const char* bottomEdge = "Bottom edge.";
-    const char* columnsHidden = "Last column shown; columns %1 to %2 are outside the picture.";
-    const char* rowsHidden = "Last row shown; rows %1 to %2 are outside the picture.";
+    const char* leftEdge = QT_TRANSLATE_NOOP("Speech", "Left edge.");
+    const char* topEdge = QT_TRANSLATE_NOOP("Speech", "Top edge.");
+    const char* rightEdge = QT_TRANSLATE_NOOP("Speech", "Right edge.");
+    const char* bottomEdge = QT_TRANSLATE_NOOP("Speech", "Bottom edge.");
+    const char* columnsHidden =
+        QT_TRANSLATE_NOOP("Speech", "Last column shown; columns %1 to %2 are outside the picture.");
+    const char* rowsHidden =
+        QT_TRANSLATE_NOOP("Speech", "Last row shown; rows %1 to %2 are outside the picture.");
     // Said after the cell when a press is refused.
-    const char* startRefused = "Not taken: the start must be a free cell.";
-    const char* destinationRefused = "Not taken: the destination must be a free cell.";
-    const char* routeChosen = "Nothing to choose now: for a new route, choose Mode, Quendrill.";
+    const char* startRefused =
+        QT_TRANSLATE_NOOP("Speech", "Not taken: the start must be a free cell.");
+    const char* destinationRefused =
+        QT_TRANSLATE_NOOP("Speech", "Not taken: the destination must be a free cell.");
+    const char* routeChosen = QT_TRANSLATE_NOOP(
+        "Speech", "Nothing to choose now: for a new route, choose Mode, Quendrill.");
     // Said after the cell for the keys that follow the route, N and P.
-    const char* noRouteYet = "No route to follow: choose Mode, Quendrill, then a start and a "
-                             "destination.";
-    const char* noRouteFound = "No route to follow: none was found.";
-    const char* routeEnd = "The route ends here.";
-    const char* routeBegins = "The route begins here.";
+    const char* noRouteYet = QT_TRANSLATE_NOOP(
+        "Speech", "No route to follow: choose Mode, Quendrill, then a start and a "
+                  "destination.");
+    const char* noRouteFound = QT_TRANSLATE_NOOP("Speech", "No route to follow: none was found.");
+    const char* routeEnd = QT_TRANSLATE_NOOP("Speech", "The route ends here.");
+    const char* routeBegins = QT_TRANSLATE_NOOP("Speech", "The route begins here.");
     // What each slider's position means.
-    const char* movementSpeed = "%1 pixels a step";
-    const char* movementSpeedOne = "1 pixel a step";
-    const char* animationSpeed = "a step every %1 milliseconds";
-    const char* animationSpeedOne = "a step every millisecond";
+    const char* movementSpeed = QT_TRANSLATE_NOOP("Speech", "%1 pixels a step");
+    const char* movementSpeedOne = QT_TRANSLATE_NOOP("Speech", "1 pixel a step");
+    const char* animationSpeed = QT_TRANSLATE_NOOP("Speech", "a step every %1 milliseconds");
+    const char* animationSpeedOne = QT_TRANSLATE_NOOP("Speech", "a step every millisecond");
 };
 constexpr SpokenTexts Spoken;
 
 QString Text(const char* text) {
-    return QString::fromUtf8(text);
+    return QCoreApplication::translate("Speech", text);
+}
+
+QString TextureText(const char* words) {
+    return QCoreApplication::translate("Textures", words);
 }
 
 QString ModeText(qint32 clickMode) {
@@ -295,9 +307,9 @@ void TPathFindingMainForm::NameControlsForScreenReaders() {
     AnimationSpeedTrackBar->setAccessibleName(AnimationSpeedLabel->text());
     for (int i = 0; i < 9; ++i) {
         WallImages[i]->setAccessibleName(
-            Text(Spoken.wallTexture).arg(i + 1).arg(Text(WallTextureWords[i])));
+            Text(Spoken.wallTexture).arg(i + 1).arg(TextureText(WallTextureWords[i])));
         PathwayImages[i]->setAccessibleName(
-            Text(Spoken.pathwayTexture).arg(i + 1).arg(Text(PathwayTextureWords[i])));
+            Text(Spoken.pathwayTexture).arg(i + 1).arg(TextureText(PathwayTextureWords[i])));
     }
     ShowChosenTexture(TextureKind::Wall);
     ShowChosenTexture(TextureKind::Pathway);

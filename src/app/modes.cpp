@@ -20,7 +20,7 @@ void TPathFindingMainForm::MenuQuendrillClick() {
     RouteDrawn = false;
     ClickMode = ClickChoosesStart;
     DescribeMazeCursor();
-    ShowMessage(QStringLiteral("Please choose the starting position."));
+    ShowMessage(tr("Please choose the starting position."));
     MazeMapImage->setCursor(Qt::PointingHandCursor);
 }
 

@@ -106,7 +106,9 @@ QJsonValue LengthOrNull(bool known, int length) {
 // What the page's summary gives for one ordering.
 QJsonObject SummaryJson(const SolveReport& report) {
     return {
-        {QStringLiteral("message"), report.messages.join(QLatin1Char('\n'))},
+        {QStringLiteral("outcome"), OutcomeName(report.outcome)},
+        {QStringLiteral("outcomeLength"),
+         LengthOrNull(report.outcome == SearchOutcome::Found, report.outcomeLength)},
         {QStringLiteral("found"), report.found},
         {QStringLiteral("route"),
          CellsOrNull(report.found ? std::optional(report.route) : std::nullopt)},
@@ -289,7 +291,7 @@ QJsonArray CompactEvent(const QJsonObject& event) {
         return withCells({kind.left(1), field("index")}, {"cell"});
     }
     if (kind == QLatin1String("message")) {
-        return {QStringLiteral("m"), field("text")};
+        return {QStringLiteral("m"), field("outcome"), field("length")};
     }
     if (kind == QLatin1String("pass")) {
         return {QStringLiteral("p"), field("pass"), field("length")};

@@ -7,9 +7,12 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -27,19 +30,55 @@ QByteArray PageFile(const char* name) {
 // loops. Everything shown at step N is derived from events 1..N, so stepping back is as exact as
 // stepping forward. A student may be asked to predict each decision first; an answer never
 // changes the replay, and nothing is stored or sent anywhere. The parts share one closure, so
-// no name leaks into the page.
+// no name leaks into the page. The first part is the table of texts in the page's language.
 constexpr const char* ScriptParts[] = {"texts", "search",     "replay",   "words",
                                        "panel", "drawing",    "predict",  "controls",
                                        "edit",  "challenges", "interface"};
 
-QByteArray PageScript() {
+QByteArray TableFile(const QString& language) {
+    const QString name = language == u"en" ? QStringLiteral("script/texts.js")
+                                           : QStringLiteral("script/texts.%1.js").arg(language);
+    return PageFile(name.toUtf8().constData());
+}
+
+QByteArray PageScript(const QByteArray& table) {
     QByteArray script = "\n\"use strict\";\n(function () {\n";
     for (const char* part : ScriptParts) {
-        script += PageFile((std::string("script/") + part + ".js").c_str());
+        script += part == std::string_view("texts")
+                      ? table
+                      : PageFile((std::string("script/") + part + ".js").c_str());
         script += '\n';
     }
     script += "})();\n";
     return script;
+}
+
+// A text of the table that the page shows before its script runs, written in the table as
+// `key: "..."` or as string literals joined by +, one entry ending with a comma at a line's end.
+QString TableText(const QByteArray& table, const char* key) {
+    static const QRegularExpression literal(QStringLiteral(R"("(?:[^"\\]|\\.)*")"));
+    const QString text = QString::fromUtf8(table);
+    const QRegularExpressionMatch entry =
+        QRegularExpression(QStringLiteral(R"(\n\s*%1:\s*((?:"(?:[^"\\]|\\.)*"\s*\+?\s*)+),\n)")
+                               .arg(QLatin1String(key)))
+            .match(text);
+    if (!entry.hasMatch()) {
+        throw std::runtime_error(std::string("the lesson page's table has no ") + key);
+    }
+    QString joined;
+    for (const QRegularExpressionMatch& part : literal.globalMatch(entry.captured(1))) {
+        // A JavaScript string in double quotes, as the tables write them, is JSON.
+        joined +=
+            QJsonDocument::fromJson("[" + part.captured().toUtf8() + "]").array().at(0).toString();
+    }
+    return joined;
+}
+
+QString TitleFrom(const QByteArray& table, const LessonParts& parts) {
+    const QString cell = TableText(table, "cellPattern");
+    return TableText(table, "pageTitle")
+        .arg(parts.file, cell.arg(parts.from.x()).arg(parts.from.y()),
+             cell.arg(parts.to.x()).arg(parts.to.y()));
 }
 
 // Replaces every @NAME@ of `page` whose NAME is in `values`, in one pass, so that nothing
@@ -96,14 +135,23 @@ QByteArray ScriptSafeJson(const QByteArray& json) {
     return safe.replace("<", "\\u003c");
 }
 
+QStringList LessonLanguages() {
+    return {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es")};
+}
+
 QByteArray LessonPage(const LessonParts& parts) {
     const QByteArray data =
         ScriptSafeJson(QJsonDocument(parts.data).toJson(QJsonDocument::Compact));
+    const QByteArray table = TableFile(parts.language);
+    const auto html = [](const QString& text) { return text.toHtmlEscaped().toUtf8(); };
     // The elements' exact contents, so that the policy can allow them, and nothing else, by hash.
     const QByteArray style = '\n' + PageFile("lesson.css") + '\n';
-    const QByteArray script = PageScript();
+    const QByteArray script = PageScript(table);
     return Fill(PageFile("lesson.html"), {
-                                             {"TITLE", parts.title.toHtmlEscaped().toUtf8()},
+                                             {"LANGUAGE", html(parts.language)},
+                                             {"NOSCRIPT", html(TableText(table, "noscript"))},
+                                             {"MAZE_ALT", html(TableText(table, "mazeAlt"))},
+                                             {"TITLE", html(TitleFrom(table, parts))},
                                              {"STYLE", style},
                                              {"SCRIPT", script},
                                              {"STYLE_HASH", ContentHash(style)},

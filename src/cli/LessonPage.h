@@ -8,13 +8,18 @@
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
+#include <QPoint>
 #include <QString>
+#include <QStringList>
 
 // What one lesson page shows. The page itself (lesson/lesson.html, .css, .js, built into the
 // program) replays `data.events` over the pictures; everything is inlined, so the page opens
 // with no network and no other file.
 struct LessonParts {
-    QString title;       // for the browser's tab and for a reader without JavaScript
+    QString language = QStringLiteral("en"); // one of LessonLanguages()
+    QString file;                            // the maze file's name, for the title
+    QPoint from;                             // the start and destination, for the title
+    QPoint to;
     QByteArray mazePng;  // the window's maze picture before the search
     QByteArray finalPng; // what the window adds once the rabbit has arrived (transparent
                          // elsewhere), with the ordering the options chose
@@ -24,6 +29,10 @@ struct LessonParts {
     QByteArray rabbitPng; // the rabbit as it stands once arrived
     QJsonObject data;     // the maze, the options, both orderings' events and summaries
 };
+
+// The languages the page can be written in: each has its table of texts
+// (lesson/script/texts.js for English, lesson/script/texts.<language>.js for the others).
+QStringList LessonLanguages();
 
 // The whole page as one self-contained HTML file.
 QByteArray LessonPage(const LessonParts& parts);

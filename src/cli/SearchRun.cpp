@@ -125,6 +125,8 @@ SolveReport Solve(CliState& state, const RouteRequest& request, SearchRecorder* 
         (eliminate ? report.lengthAfter : report.lengthBefore) = state.RouteLength;
     }
     report.messages = state.messages;
+    report.outcome = state.LastOutcome;
+    report.outcomeLength = state.RouteLength;
     report.found = state.RouteFound;
     report.cellsEntered = state.CellsEntered();
     if (report.found) {

@@ -48,6 +48,8 @@ std::optional<int> ShortestLength(const MainWindowState& state, QPoint start, QP
 // and with loop elimination, so that both lengths are known; the core stays untouched.
 struct SolveReport {
     QStringList messages; // what the window would show, for the options chosen
+    SearchOutcome outcome = SearchOutcome::NoRoute; // how that search ended
+    int outcomeLength = 0; // the route's length its message gives, when found
     bool found = false;
     QList<QPoint> route; // the route of the options chosen
     int cellsEntered = 0;

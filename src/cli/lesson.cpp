@@ -6,6 +6,7 @@
 #include "cli/LessonData.h"
 #include "cli/LessonPage.h"
 #include "maze/TextureCatalogue.h"
+#include "presentation/Language.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -19,8 +20,8 @@ namespace {
 QString LessonHelp() {
     return QStringLiteral(
                "Usage: quendrill-maze lesson FILE --from C,R --to C,R [--order ORDER]\n"
-               "         [--compare ORDER]... [--no-loop-elimination] [--wall N] [--pathway N]\n"
-               "         -o LESSON.html\n"
+               "         [--compare ORDER]... [--no-loop-elimination] [--language L] [--wall N]\n"
+               "         [--pathway N] -o LESSON.html\n"
                "\n"
                "Runs the window's search as solve does, records every step it takes, and\n"
                "writes one HTML page that replays them over the window's maze picture: which\n"
@@ -43,6 +44,8 @@ QString LessonHelp() {
                "  --compare ORDER          an ordering the page holds, written as for --order;\n"
                "                           give it once for each (default: nearest and fixed)\n"
                "  --no-loop-elimination    the route is kept as found, loops included\n"
+               "  --language L             de, en or es: the page's language (default: the\n"
+               "                           locale's where it is one of these, else en)\n"
                "  --wall N                 wall texture 1..9 (default 1):\n") +
            CatalogueList(TextureKind::Wall) +
            QStringLiteral("  --pathway N              pathway texture 1..9 (default 1):\n") +
@@ -57,6 +60,7 @@ QString LessonHelp() {
 // What `lesson` reads from its arguments, checked; or the exit code to end with.
 struct LessonRequest {
     QString output;
+    QString language; // the page's, one of LessonLanguages()
     QString path;
     QList<Ordering> orderings; // the page's, in the order it lists them
     qsizetype chosen = 0;      // the one it opens with
@@ -99,7 +103,7 @@ std::variant<QList<Ordering>, QString> ComparedOrderings(const QStringList& name
 Prepared<LessonRequest> StartLesson(const QStringList& arguments) {
     Prepared<PictureRequest> picture = StartPictureCommand(
         QStringLiteral("lesson"), arguments, LessonHelp(), QStringLiteral("LESSON.html"),
-        RouteCells::Required, {QStringLiteral("compare")});
+        RouteCells::Required, {QStringLiteral("compare"), QStringLiteral("language")});
     if (!picture) {
         return picture.Exit();
     }
@@ -109,7 +113,16 @@ Prepared<LessonRequest> StartLesson(const QStringList& arguments) {
     if (const QString* reason = std::get_if<QString>(&orderings)) {
         return UsageError(QStringLiteral("lesson"), *reason);
     }
+    const QStringList language = picture->values.value(QStringLiteral("language"));
+    if (!language.isEmpty() && !LessonLanguages().contains(language.constLast())) {
+        return UsageError(
+            QStringLiteral("lesson"),
+            QStringLiteral("--language must be one of %1, not \"%2\"")
+                .arg(LessonLanguages().join(QStringLiteral(", ")), language.constLast()));
+    }
     LessonRequest lesson;
+    lesson.language =
+        language.isEmpty() ? Locale::Language(LessonLanguages()) : language.constLast();
     lesson.output = picture->output;
     lesson.path = route.path;
     lesson.orderings = std::move(std::get<QList<Ordering>>(orderings));
@@ -126,15 +139,6 @@ Prepared<LessonRequest> StartLesson(const QStringList& arguments) {
     }
     lesson.route = std::move(route);
     return lesson;
-}
-
-QString Title(const QString& name, const LessonSetup& setup) {
-    return QStringLiteral("Quendrill lesson: %1 from (%2, %3) to (%4, %5)")
-        .arg(name)
-        .arg(setup.start.x())
-        .arg(setup.start.y())
-        .arg(setup.destination.x())
-        .arg(setup.destination.y());
 }
 
 // Everything the page's script reads: the file's name, the maze's size, the start and destination
@@ -187,7 +191,10 @@ int RunLesson(const QStringList& arguments) {
         PrintOut(message);
     }
     LessonParts parts;
-    parts.title = Title(QFileInfo(lesson.path).fileName(), lesson.setup);
+    parts.language = lesson.language;
+    parts.file = QFileInfo(lesson.path).fileName();
+    parts.from = lesson.setup.start;
+    parts.to = lesson.setup.destination;
     parts.mazePng = runs.pictures.mazePng;
     parts.targetPng = runs.pictures.targetPng;
     parts.rabbitPng = runs.pictures.rabbitPng;

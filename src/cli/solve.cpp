@@ -52,7 +52,8 @@ QString SolveHelp() {
                "      order                     the ordering used, as --order names it\n"
                "      apriori, loopElimination  the options used (true/false); apriori is\n"
                "                                whether the ordering is nearest\n"
-               "      message                   the window's message\n"
+               "      message                   the window's message, in English\n"
+               "      outcome                   \"found\", \"no route\" or \"route store full\"\n"
                "      found                     whether a route exists\n"
                "      length                    the route's length as reported, null if none\n"
                "      route                     [[column, row], ...], empty if none\n"
@@ -94,6 +95,7 @@ QJsonObject SolveJson(const RouteRequest& request, const MainWindowState& state,
         {QStringLiteral("apriori"), IsWindowApriori(request.ordering)},
         {QStringLiteral("loopElimination"), request.loopElimination},
         {QStringLiteral("message"), report.messages.join(QLatin1Char('\n'))},
+        {QStringLiteral("outcome"), OutcomeName(report.outcome)},
         {QStringLiteral("found"), report.found},
         {QStringLiteral("length"), OrNull(report.found, reportedLength)},
         {QStringLiteral("route"), CellsJson(report.route)},

@@ -77,7 +77,11 @@ QJsonObject EventJson(const MainWindowState& state, const SearchEvent& event) {
                 {QStringLiteral("cell"), CellJson(event.cell)}};
     case Kind::Message:
         return {{QStringLiteral("event"), QStringLiteral("message")},
-                {QStringLiteral("text"), event.text}};
+                {QStringLiteral("text"), event.text},
+                {QStringLiteral("outcome"), OutcomeName(event.outcome)},
+                {QStringLiteral("length"), event.outcome == SearchOutcome::Found
+                                               ? QJsonValue(event.length)
+                                               : QJsonValue(QJsonValue::Null)}};
     case Kind::Pass:
         return {{QStringLiteral("event"), QStringLiteral("pass")},
                 {QStringLiteral("pass"), event.pass},

@@ -10,6 +10,7 @@
 #include "cli/Output.h"
 #include "cli/SearchRun.h"
 #include "maze/MazeFile.h"
+#include "presentation/Language.h"
 #include "state/CellValue.h"
 
 #include <QFileInfo>
@@ -83,12 +84,16 @@ QString WorksheetHelp() {
                "                           again\n"
                "  --difficulty D           easy, medium or hard (default medium)\n") +
            OrderOptionsHelp() +
-           QStringLiteral("  --no-loop-elimination    the route is kept as found, loops included\n"
-                          "  --paper P                a4 or letter (default a4)\n"
-                          "  --key KEY.pdf            writes the answer keys to KEY.pdf instead\n"
-                          "  -o, --output SHEETS.pdf  the PDF to write\n"
-                          "  -h, --help               shows this help\n"
-                          "\n") +
+           QStringLiteral(
+               "  --no-loop-elimination    the route is kept as found, loops included\n"
+               "  --paper P                a4 or letter (default: the locale's paper, LC_PAPER;\n"
+               "                           letter where the locale uses it, else a4)\n"
+               "  --language L             de, en or es: the sheets' language (default: the\n"
+               "                           locale's where it is one of these, else en)\n"
+               "  --key KEY.pdf            writes the answer keys to KEY.pdf instead\n"
+               "  -o, --output SHEETS.pdf  the PDF to write\n"
+               "  -h, --help               shows this help\n"
+               "\n") +
            ExitCodesHelp() +
            QStringLiteral("For worksheet, 1 also means that no set of mazes in the band could be "
                           "made.\n");
@@ -99,6 +104,7 @@ struct Request {
     QString keyOutput;
     Paper paper = Paper::A4;
     Ordering ordering = NamedOrderings[0];
+    const WorksheetTexts* texts = &EnglishWorksheetTexts();
     bool loopElimination = true;
     QStringList files;
     int generate = 0; // 0: the files are the mazes
@@ -110,7 +116,8 @@ struct Request {
 
 void AddOptions(QCommandLineParser& parser) {
     AddRouteOptions(parser);
-    for (const char* name : {"generate", "columns", "rows", "seed", "difficulty", "paper", "key"}) {
+    for (const char* name :
+         {"generate", "columns", "rows", "seed", "difficulty", "paper", "language", "key"}) {
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("VALUE")));
     }
@@ -203,11 +210,22 @@ std::optional<QString> ReadRequest(const QCommandLineParser& parser, Request& re
     }
     const QString paper = parser.isSet(QStringLiteral("paper"))
                               ? LastValue(parser, QStringLiteral("paper"))
-                              : QStringLiteral("a4");
+                          : Locale::UsesLetterPaper() ? QStringLiteral("letter")
+                                                      : QStringLiteral("a4");
     if (paper != QLatin1String("a4") && paper != QLatin1String("letter")) {
         return QStringLiteral("--paper must be a4 or letter, not \"%1\"").arg(paper);
     }
     request.paper = paper == QLatin1String("letter") ? Paper::Letter : Paper::A4;
+    if (parser.isSet(QStringLiteral("language"))) {
+        const QString language = LastValue(parser, QStringLiteral("language"));
+        request.texts = WorksheetTextsFor(language);
+        if (request.texts == nullptr) {
+            return QStringLiteral("--language must be one of %1, not \"%2\"")
+                .arg(WorksheetLanguages().join(QStringLiteral(", ")), language);
+        }
+    } else {
+        request.texts = WorksheetTextsFor(Locale::Language(WorksheetLanguages()));
+    }
     const bool generating = parser.isSet(QStringLiteral("generate"));
     if (generating == !request.files.isEmpty()) {
         return generating ? QStringLiteral("give maze files or --generate, not both")
@@ -422,9 +440,10 @@ void ReportSheets(const QList<WorksheetSheet>& sheets) {
 int WritePdfs(const QList<WorksheetSheet>& sheets, const Request& request) {
     const bool ownKey = !request.keyOutput.isEmpty();
     QList<std::pair<QString, QByteArray>> files{
-        {request.output, WorksheetPdf(sheets, request.paper, true, !ownKey)}};
+        {request.output, WorksheetPdf(sheets, request.paper, true, !ownKey, *request.texts)}};
     if (ownKey) {
-        files.append({request.keyOutput, WorksheetPdf(sheets, request.paper, false, true)});
+        files.append(
+            {request.keyOutput, WorksheetPdf(sheets, request.paper, false, true, *request.texts)});
     }
     for (const auto& [path, bytes] : files) {
         const QString failure = bytes.isEmpty() ? QStringLiteral("the PDF could not be made")

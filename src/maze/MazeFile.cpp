@@ -8,6 +8,7 @@
 
 #include "maze/FileWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -481,14 +482,15 @@ ReadResult Read(const QByteArray& fileBytes, const Grid& current, const BadValue
 }
 
 QStringList BadLineMessages(int badLineCount) {
-    const QString message = QStringLiteral("Error reading MAZE file.");
+    const QString message = QCoreApplication::translate("MazeFile", "Error reading MAZE file.");
     QStringList messages;
     for (int i = 0; i < std::min(badLineCount, BadLinesShownOneByOne); ++i) {
         messages.append(message);
     }
     if (badLineCount > BadLinesShownOneByOne) {
-        messages.append(message + QStringLiteral(" %1 more lines could not be read.")
-                                      .arg(badLineCount - BadLinesShownOneByOne));
+        messages.append(message + QLatin1Char(' ') +
+                        QCoreApplication::translate("MazeFile", "%1 more lines could not be read.")
+                            .arg(badLineCount - BadLinesShownOneByOne));
     }
     return messages;
 }

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 
 // The built-in textures, by catalogue number 1 to 9 (index 0 is number 1).
@@ -20,15 +22,25 @@ inline constexpr const std::array<const char*, 9>& TextureNames(TextureKind kind
     return kind == TextureKind::Wall ? WallTextureNames : PathwayTextureNames;
 }
 
-// What each texture shows, in words, for those who hear the catalogue: by number as above.
+// What each texture shows, in words, for those who hear the catalogue: by number as above,
+// translated in the context "Textures".
 inline constexpr std::array<const char*, 9> WallTextureWords = {
-    "cobbled road", "dungeon stones", "forest", "castle", "hills",
-    "jungle",       "mountain",       "snow",   "water"};
+    QT_TRANSLATE_NOOP("Textures", "cobbled road"), QT_TRANSLATE_NOOP("Textures", "dungeon stones"),
+    QT_TRANSLATE_NOOP("Textures", "forest"),       QT_TRANSLATE_NOOP("Textures", "castle"),
+    QT_TRANSLATE_NOOP("Textures", "hills"),        QT_TRANSLATE_NOOP("Textures", "jungle"),
+    QT_TRANSLATE_NOOP("Textures", "mountain"),     QT_TRANSLATE_NOOP("Textures", "snow"),
+    QT_TRANSLATE_NOOP("Textures", "water")};
 
 inline constexpr std::array<const char*, 9> PathwayTextureWords = {
-    "grass with tufts",   "desert sand",     "plain grass",
-    "grass with flowers", "grass and earth", "dry grass",
-    "grass with daisies", "long grass",      "dark long grass"};
+    QT_TRANSLATE_NOOP("Textures", "grass with tufts"),
+    QT_TRANSLATE_NOOP("Textures", "desert sand"),
+    QT_TRANSLATE_NOOP("Textures", "plain grass"),
+    QT_TRANSLATE_NOOP("Textures", "grass with flowers"),
+    QT_TRANSLATE_NOOP("Textures", "grass and earth"),
+    QT_TRANSLATE_NOOP("Textures", "dry grass"),
+    QT_TRANSLATE_NOOP("Textures", "grass with daisies"),
+    QT_TRANSLATE_NOOP("Textures", "long grass"),
+    QT_TRANSLATE_NOOP("Textures", "dark long grass")};
 
 inline constexpr const std::array<const char*, 9>& TextureWords(TextureKind kind) {
     return kind == TextureKind::Wall ? WallTextureWords : PathwayTextureWords;

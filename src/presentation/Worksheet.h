@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -91,7 +92,35 @@ struct WorksheetTexts {
     QString startMark;       // "S"
     QString destinationMark; // "D"
 };
+// Every field of the table, to go through a table's texts one by one.
+inline constexpr QString WorksheetTexts::*WorksheetTextFields[] = {
+    &WorksheetTexts::documentTitle,   &WorksheetTexts::title,
+    &WorksheetTexts::keyTitle,        &WorksheetTexts::nameLine,
+    &WorksheetTexts::rulesMoves,      &WorksheetTexts::rulesApriori,
+    &WorksheetTexts::rulesFixed,      &WorksheetTexts::rulesBackOut,
+    &WorksheetTexts::rulesStack,      &WorksheetTexts::rulesLoops,
+    &WorksheetTexts::tasksHeading,    &WorksheetTexts::answersHeading,
+    &WorksheetTexts::itemLabel,       &WorksheetTexts::keyFirstLabel,
+    &WorksheetTexts::taskNumbers,     &WorksheetTexts::taskCross,
+    &WorksheetTexts::taskRoute,       &WorksheetTexts::taskRoutes,
+    &WorksheetTexts::taskRouteNone,   &WorksheetTexts::taskLengths,
+    &WorksheetTexts::taskLength,      &WorksheetTexts::taskStack,
+    &WorksheetTexts::stackBox,        &WorksheetTexts::keyEntered,
+    &WorksheetTexts::keyDeadEnds,     &WorksheetTexts::keyNumbered,
+    &WorksheetTexts::keyRoute,        &WorksheetTexts::keyRoutes,
+    &WorksheetTexts::keyNoRoute,      &WorksheetTexts::keyLengths,
+    &WorksheetTexts::keyLength,       &WorksheetTexts::keyShortest,
+    &WorksheetTexts::keyNoShortest,   &WorksheetTexts::keyStack,
+    &WorksheetTexts::keyNoBackOut,    &WorksheetTexts::startMark,
+    &WorksheetTexts::destinationMark,
+};
 const WorksheetTexts& EnglishWorksheetTexts();
+const WorksheetTexts& GermanWorksheetTexts();
+const WorksheetTexts& SpanishWorksheetTexts();
+// The table for a language: "en", "de" or "es"; nullptr for any other.
+const WorksheetTexts* WorksheetTextsFor(const QString& language);
+// The languages with a table, English first.
+QStringList WorksheetLanguages();
 
 enum class Paper { A4, Letter };
 

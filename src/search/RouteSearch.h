@@ -32,9 +32,9 @@ public:
     static constexpr std::int32_t NotOnRoute = 0;
 
     // One whole search from the start to the destination on a copy of `Maze`, then loop
-    // elimination when it is on and a route was found. Tells the observer the outcome and
-    // returns it: the message the window shows.
-    template <class Observer> std::string SearchRoute(Observer& observer);
+    // elimination when it is on and a route was found. Tells the observer the outcome, keeps it
+    // in LastOutcome and returns it.
+    template <class Observer> SearchOutcome SearchRoute(Observer& observer);
     template <class Observer>
     void SearchFrom(std::int32_t column, std::int32_t row, Observer& observer);
     template <class Observer> void EliminateLoops(Observer& observer);
@@ -45,9 +45,9 @@ public:
     }
 
 protected:
-    // The route reached the last entry of its arrays; `message` says so. The window shows it and
-    // ends; the search goes on without writing past the arrays.
-    virtual void RouteArraysFull(const std::string& /*message*/) {}
+    // The route reached the last entry of its arrays, `length`. The window says so and ends; the
+    // search goes on without writing past the arrays.
+    virtual void RouteArraysFull(std::int32_t /*length*/) {}
 
 private:
     // Makes (column, row) the next route entry and marks it entered.
@@ -78,6 +78,8 @@ public:
     std::optional<Ordering> ChosenOrdering;
     bool UseLoopElimination = false;
     bool RouteFound = false;
+    // How the last search ended, as data for the command line and the lesson page.
+    SearchOutcome LastOutcome = SearchOutcome::NoRoute;
 
     // The route and its scratch copy (cells), the entry reached: search, walk and DrawRoute.
     std::vector<std::int32_t> RouteX;

@@ -15,7 +15,7 @@
 #include <limits>
 #include <string>
 
-template <class Observer> std::string RouteSearch::SearchRoute(Observer& observer) {
+template <class Observer> SearchOutcome RouteSearch::SearchRoute(Observer& observer) {
     SearchGrid.CopyFrom(Maze);
     RouteFound = false;
     RouteIndex = 0;
@@ -31,11 +31,9 @@ template <class Observer> std::string RouteSearch::SearchRoute(Observer& observe
     if (RouteFound && UseLoopElimination) {
         EliminateLoops(observer);
     }
-    std::string outcome =
-        RouteFound ? "The path length to the destination = " + std::to_string(RouteLength)
-                   : std::string("The path to the destination does not exist.");
-    observer.Message(outcome);
-    return outcome;
+    LastOutcome = RouteFound ? SearchOutcome::Found : SearchOutcome::NoRoute;
+    observer.Outcome(LastOutcome, RouteLength);
+    return LastOutcome;
 }
 
 template <class Observer>
@@ -43,9 +41,9 @@ inline void RouteSearch::AppendRouteEntry(std::int32_t column, std::int32_t row,
                                           Observer& observer) {
     ++RouteIndex;
     if (RouteIndex == RouteCapacity - 1) {
-        const std::string full = "Error: path length exceeded 16384 (size of the memory array).";
-        observer.Message(full);
-        RouteArraysFull(full);
+        LastOutcome = SearchOutcome::RouteStoreFull;
+        observer.Outcome(LastOutcome, RouteIndex);
+        RouteArraysFull(RouteIndex);
     }
     RouteX[RouteIndex] = column;
     RouteY[RouteIndex] = row;

@@ -4,8 +4,9 @@
 
 #pragma once
 
+#include "search/SearchOutcome.h"
+
 #include <cstdint>
-#include <string>
 
 // What the route search and loop elimination report as they work, for whoever shows them step by
 // step. This observer does nothing: its empty inline members compile away, so the window's
@@ -22,8 +23,9 @@ struct SearchObserver {
     // Every direction of (column, row), entry `index`, was tried without reaching the
     // destination; the entry is popped.
     void BackedOut(std::int32_t /*index*/, std::int32_t /*column*/, std::int32_t /*row*/) {}
-    // A message the search shows.
-    void Message(const std::string& /*text*/) {}
+    // The search ended as `outcome` says, with a route of `length` when found (or the route's
+    // length when its arrays are full); the window shows its message.
+    void Outcome(SearchOutcome /*outcome*/, std::int32_t /*length*/) {}
     // Loop elimination starts pass `pass` (from 1) on a route of `length`.
     void PassStarted(int /*pass*/, std::int32_t /*length*/) {}
     // In pass `pass`, entry `from` is joined to entry `to`, its nearest later neighbour; entries

@@ -41,10 +41,12 @@ void SearchRecorder::BackedOut(qint32 index, qint32 column, qint32 row) {
     events.push_back(CellEvent(SearchEvent::Kind::BackOut, index, column, row));
 }
 
-void SearchRecorder::Message(const std::string& text) {
+void SearchRecorder::Outcome(SearchOutcome outcome, qint32 length) {
     SearchEvent event;
     event.kind = SearchEvent::Kind::Message;
-    event.text = QString::fromStdString(text);
+    event.outcome = outcome;
+    event.length = length;
+    event.text = OutcomeMessage(outcome, length);
     events.push_back(event);
 }
 

@@ -31,9 +31,10 @@ struct SearchEvent {
     QPoint cell;      // Enter, Reached, BackOut; Cut: the entry joined from
     QList<Try> tries; // Enter: in the order tried; empty at the destination
     bool withDistances = false;
-    QString text;      // Message
-    int pass = 0;      // Pass, Cut, PassEnd
-    qint32 length = 0; // Pass, PassEnd: the route's length
+    QString text;                                   // Message: the window's message, in English
+    SearchOutcome outcome = SearchOutcome::NoRoute; // Message
+    int pass = 0;                                   // Pass, Cut, PassEnd
+    qint32 length = 0; // Pass, PassEnd: the route's length; Message: when found
     qint32 from = 0;   // Cut: entry `from` is joined to entry `to`
     qint32 to = 0;
     QPoint toCell;       // Cut
@@ -50,7 +51,7 @@ public:
                  const double* distances);
     void Reached(qint32 index, qint32 column, qint32 row);
     void BackedOut(qint32 index, qint32 column, qint32 row);
-    void Message(const std::string& text);
+    void Outcome(SearchOutcome outcome, qint32 length);
     void PassStarted(int pass, qint32 length);
     void Cut(int pass, qint32 from, qint32 to, const qint32* x, const qint32* y);
     void PassEnded(int pass, qint32 length, const qint32* x, const qint32* y);

@@ -22,7 +22,9 @@ void MainWindowState::EliminateLoops() {
 }
 
 template <class Observer> void MainWindowState::FindRoute(Observer& observer) {
-    ShowMessage(QString::fromStdString(SearchRoute(observer)));
+    SearchRoute(observer);
+    // The window's message in the user's language; the recorded outcome is data.
+    ShowMessage(TranslatedOutcomeMessage(LastOutcome, RouteLength));
     RouteIndex = 1;
     SetUpLeg(0);
     if (RouteLength == 0) {
@@ -34,8 +36,8 @@ template <class Observer> void MainWindowState::FindRoute(Observer& observer) {
     Arrived = 0;
 }
 
-void MainWindowState::RouteArraysFull(const std::string& message) {
-    ShowMessage(QString::fromStdString(message));
+void MainWindowState::RouteArraysFull(std::int32_t length) {
+    ShowMessage(TranslatedOutcomeMessage(SearchOutcome::RouteStoreFull, length));
     RequestTermination();
 }
 

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "search/OutcomeWords.h"
 #include "search/RouteSearch.h"
 #include "state/ImageList.h"
 
@@ -116,7 +117,7 @@ protected:
     // Steps and leg end for the leg from route point `from` to point `from` + 1.
     void SetUpLeg(qint32 from);
     // Shows the message and ends the program.
-    void RouteArraysFull(const std::string& message) override;
+    void RouteArraysFull(std::int32_t length) override;
 
 public:
     // The About text's version and platform: read once, when start-up writes that text.

@@ -58,7 +58,37 @@ void AnchoredPage::AddChild(QWidget* child, const QRect& geometry, Anchor anchor
     // A caption is never cut off: fonts differ from desktop to desktop.
     fitted.setWidth(std::max(geometry.width(), CaptionWidth(child)));
     placed_.append({child, fitted, anchor});
-    child->setGeometry(GeometryFor(placed_.last()));
+    MakeRoom();
+    for (const Placed& placed : placed_) {
+        placed.widget->setGeometry(GeometryFor(placed));
+    }
+}
+
+void AnchoredPage::MakeRoom() {
+    // A control widened for its caption (a longer word, a wider font, another language) pushes
+    // the controls it would cover on its row to the right, left to right, so that each keeps
+    // clear of its neighbour. Controls that already stand apart do not move.
+    constexpr int Gap = 6;
+    QList<Placed*> row;
+    for (Placed& placed : placed_) {
+        if (placed.anchor == Anchor::LeftTop || placed.anchor == Anchor::LeftBottom) {
+            row.append(&placed);
+        }
+    }
+    std::stable_sort(row.begin(), row.end(), [](const Placed* a, const Placed* b) {
+        return a->geometry.x() < b->geometry.x();
+    });
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        for (qsizetype j = i + 1; j < row.size(); ++j) {
+            const QRect& left = row[i]->geometry;
+            QRect& right = row[j]->geometry;
+            const bool sameRow = row[i]->anchor == row[j]->anchor && left.top() <= right.bottom() &&
+                                 right.top() <= left.bottom();
+            if (sameRow && left.intersects(right)) {
+                right.moveLeft(left.right() + 1 + Gap);
+            }
+        }
+    }
 }
 
 QRect AnchoredPage::GeometryFor(const Placed& placed) const {

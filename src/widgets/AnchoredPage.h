@@ -40,6 +40,7 @@ private:
     };
 
     void AddChild(QWidget* child, const QRect& geometry, Anchor anchor);
+    void MakeRoom();
     QRect GeometryFor(const Placed& placed) const;
 
     QSize designedSize_;

@@ -47,7 +47,7 @@ void TPathFindingMainForm::MazeMapImageMouseDown(Qt::MouseButton, Qt::KeyboardMo
         StartRow = ClickRow;
         ClickMode = ClickChoosesDestination;
         MazeMapImage->DrawFrame(RunnerSprites, 0, WalkerX, WalkerY - SheetOf(Sprite::Runner).lift);
-        ShowMessage(QStringLiteral("Please choose the final destination."));
+        ShowMessage(tr("Please choose the final destination."));
         break;
     case ClickChoosesDestination:
         TargetColumn = column;

@@ -69,8 +69,8 @@ void TPathFindingMainForm::MenuOpenClick() {
         return;
     }
     if (file.outcome == MazeFile::ReadResult::Outcome::RowCountMismatch) {
-        ShowMessage(QStringLiteral("Error: maze file is corrupted. Number of the rows does not "
-                                   "match Y size of the maze."));
+        ShowMessage(tr("Error: maze file is corrupted. Number of the rows does not "
+                       "match Y size of the maze."));
         return;
     }
     for (const QString& message : MazeFile::BadLineMessages(file.badLineCount)) {

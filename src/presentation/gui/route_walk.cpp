@@ -26,6 +26,6 @@ void TPathFindingMainForm::TestingAnimationStartStopButtonClick() {
     } else {
         AnimationTimer->start();
     }
-    TestingAnimationStartStopButton->setText(
-        AnimationTimer->isActive() ? QStringLiteral("Stop") : QStringLiteral("Continue"));
+    TestingAnimationStartStopButton->setText(AnimationTimer->isActive() ? tr("Stop")
+                                                                        : tr("Continue"));
 }

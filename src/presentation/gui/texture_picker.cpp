@@ -6,12 +6,14 @@
 
 #include "widgets/ImageControl.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // How the previews are heard: by what the chosen texture shows.
 struct PickerTexts {
-    const char* chosenWall = "Chosen wall texture: %1";
-    const char* chosenPathway = "Chosen pathway texture: %1";
+    const char* chosenWall = QT_TRANSLATE_NOOP("Speech", "Chosen wall texture: %1");
+    const char* chosenPathway = QT_TRANSLATE_NOOP("Speech", "Chosen pathway texture: %1");
 };
 constexpr PickerTexts Spoken;
 
@@ -32,7 +34,8 @@ void TPathFindingMainForm::ShowChosenTexture(TextureKind kind) {
     }
     const char* name = kind == TextureKind::Wall ? Spoken.chosenWall : Spoken.chosenPathway;
     Preview(kind)->setAccessibleName(
-        QString::fromUtf8(name).arg(QString::fromUtf8(TextureWords(kind)[number - 1])));
+        QCoreApplication::translate("Speech", name)
+            .arg(QCoreApplication::translate("Textures", TextureWords(kind)[number - 1])));
 }
 
 void TPathFindingMainForm::TexturesOKButtonClick() {

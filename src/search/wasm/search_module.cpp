@@ -10,7 +10,7 @@
 //   enter    0 index column row count withDistances  direction x count  [distance x count]
 //   reached  1 index column row
 //   backOut  2 index column row
-//   message  3 length  character x length
+//   outcome  3 outcome length   (outcome: 0 found, 1 no route, 2 route store full)
 //   pass     4 pass length
 //   cut      5 pass from to  fromColumn fromRow toColumn toRow  count  (column row) x count
 //   passEnd  6 pass length  count  (column row) x count
@@ -53,9 +53,8 @@ public:
     void BackedOut(std::int32_t index, std::int32_t column, std::int32_t row) {
         words_.insert(words_.end(), {2, index, column, row});
     }
-    void Message(const std::string& text) {
-        words_.insert(words_.end(), {3, std::int32_t(text.size())});
-        words_.insert(words_.end(), text.begin(), text.end());
+    void Outcome(SearchOutcome outcome, std::int32_t length) {
+        words_.insert(words_.end(), {3, static_cast<std::int32_t>(outcome), length});
     }
     void PassStarted(int pass, std::int32_t length) {
         words_.insert(words_.end(), {4, pass, length});

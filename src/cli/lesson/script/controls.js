@@ -402,7 +402,7 @@ function showSummary() {
     const rows = [
         [T.summaryRows.maze, T.mazeValue(data.file, data.columns, data.rows)],
         [T.summaryRows.fromTo, T.fromToValue(cellText(data.from), cellText(data.to))],
-        [T.summaryRows.message, r.message],
+        [T.summaryRows.message, T.outcome[r.outcome](r.outcomeLength)],
         [T.summaryRows.route, r.route ? r.route.map(cellText).join(" \u2192 ") : T.none],
         [T.summaryRows.steps, String(replay().stepCount)],
     ];

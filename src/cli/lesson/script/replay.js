@@ -76,7 +76,7 @@ function expandEvent(a) {
         return { event: a[0] === "r" ? "reached" : "backOut", index: a[1],
                  cell: [a[2], a[3]] };
     case "m":
-        return { event: "message", text: a[1] };
+        return { event: "message", outcome: a[1], length: a[2] };
     case "p":
         return { event: "pass", pass: a[1], length: a[2] };
     case "c":

@@ -39,6 +39,8 @@ function decodeWords(exports, words) {
         const dy = exports.quendrill_direction_y(d);
         return dx < 0 ? "l" : dx > 0 ? "r" : dy < 0 ? "u" : "d";
     };
+    // The outcomes in the order of the program's SearchOutcome.
+    const outcomeNames = ["found", "no route", "route store full"];
     const take = (n) => Array.from(words.subarray(i, (i += n)));
     const events = [];
     let i = 0;
@@ -54,7 +56,8 @@ function decodeWords(exports, words) {
         } else if (kind === 1 || kind === 2) {
             events.push([kind === 1 ? "r" : "b"].concat(take(3)));
         } else if (kind === 3) {
-            events.push(["m", String.fromCharCode(...take(words[i++]))]);
+            const [outcome, length] = take(2);
+            events.push(["m", outcomeNames[outcome], length]);
         } else if (kind === 4) {
             events.push(["p"].concat(take(2)));
         } else if (kind === 5) {
@@ -131,6 +134,7 @@ function searchMaze(exports, maze, window, from, to, ordering, loopElimination) 
         }
     }
     const found = reachedIndex(events) !== null;
+    const lastOutcome = events.filter((e) => e[0] === "m").pop();
     const entered = events.filter((e) => e[0] === "e" && maze.cells[e[3]][e[2]] === ".").length;
     const lengthBefore = found ? reachedIndex(events) : null;
     // Without loop elimination, its length comes from a second search with it.
@@ -139,7 +143,8 @@ function searchMaze(exports, maze, window, from, to, ordering, loopElimination) 
     return {
         events,
         summary: {
-            message: events.filter((e) => e[0] === "m").map((e) => e[1]).join("\n"),
+            outcome: lastOutcome[1],
+            outcomeLength: lastOutcome[1] === "found" ? lastOutcome[2] : null,
             found,
             route: found ? route : null,
             cellsEntered: entered,

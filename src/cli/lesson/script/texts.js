@@ -8,6 +8,16 @@
 // ---- Every text the page shows (a translation is one more table like this) ----
 
 const T = {
+    // Shown before the script runs, and read by the program that writes the page: each a string
+    // or strings joined by +, on lines of their own. %1, %2, %3 in pageTitle are the maze
+    // file's name, the start and the destination; in cellPattern the column and the row.
+    language: "en",
+    pageTitle: "Quendrill lesson: %1 from %2 to %3",
+    noscript: "This page replays the search step by step and asks you to predict it, and for " +
+        "that it needs JavaScript, which is off. Below is the end of the search: the red " +
+        "route the program found.",
+    mazeAlt: "The maze",
+    cellPattern: "(%1, %2)",
     title: (file, from, to) => "Quendrill lesson: " + file + " from " + from + " to " + to,
     subtitle: (columns, rows, elimination, wall, pathway) =>
         "A maze of " + columns + " \u00d7 " + rows + " cells \u00b7 loop elimination " +
@@ -103,6 +113,13 @@ function wordsOfTheSearch() {
         backTo: (cell) => ". The cell comes off the stack; the search is back at " + cell +
             " and looks at its next direction.",
         message: (text) => "The program shows the message \u201c" + text + "\u201d.",
+        // The window's message for how the search ended, by the outcome's name in the data.
+        outcome: {
+            "found": (length) => "The path length to the destination = " + length,
+            "no route": () => "The path to the destination does not exist.",
+            "route store full": () =>
+                "Error: path length exceeded 16384 (size of the memory array).",
+        },
         arrived: " The rabbit runs along the route, which is drawn in red.",
         arrivedOnPaper: " The rabbit runs along the route, drawn here in black.",
         stays: " The rabbit stays at the start.",

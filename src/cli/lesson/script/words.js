@@ -55,7 +55,7 @@ function sentenceFor(r, s) {
         return T.deadEnd(cellText(e.cell)) +
             (e.index === 0 ? T.noRoute : T.backTo(cellText(s.route[e.index - 1])));
     case "message":
-        return T.message(e.text.replace(/\.$/, "")) +
+        return T.message(T.outcome[e.outcome](e.length).replace(/\.$/, "")) +
             (s.final ? (r.summary.found ? (printing ? T.arrivedOnPaper : T.arrived) : T.stays)
                      : "");
     case "pass":
