@@ -119,6 +119,10 @@ Prepared<GenerateJob> StartGenerate(const QStringList& arguments) {
     if (const std::optional<ExitCode> refused = ReadSizeAndSeed(parser, command, job)) {
         return *refused;
     }
+    if (const std::optional<ExitCode> refused =
+            RefuseOutputs(command, {OutputFile{QStringLiteral("-o"), job.output}}, {})) {
+        return *refused;
+    }
     return job;
 }
 
@@ -135,7 +139,7 @@ int RunGenerate(const QStringList& arguments) {
     const Grid maze = GenerateMaze(job->columns, job->rows, job->seed);
     if (const QString failure = WriteOutputFile(job->output, MazeFile::Write(maze));
         !failure.isEmpty()) {
-        PrintErr(QStringLiteral("%1: %2").arg(OutputName(job->output), failure));
+        ReportWriteFailure(job->output, failure);
         return ExitProblem;
     }
     PrintOut(QStringLiteral("%1: %2 x %3 maze written, seed %4")

@@ -62,7 +62,8 @@ QString WorksheetHelp() {
                "(cells entered count the start; moves are before loop elimination). A medium maze\n"
                "has 2 walls knocked through and a hard one 4, so that it has loops to cut. Each\n"
                "maze is also written beside the PDF as SHEETS-01.txt, SHEETS-02.txt, ... for the\n"
-               "window's File > Open.\n"
+               "window's File > Open; a file of that name that is there already is kept, and\n"
+               "nothing is written, unless --force is given.\n"
                "\n"
                "Options:\n"
                "  --from C,R, --to C,R     the start and destination in every FILE (COLUMN,ROW,\n"
@@ -78,7 +79,9 @@ QString WorksheetHelp() {
                "  --no-loop-elimination    the route is kept as found, loops included\n"
                "  --paper P                a4 or letter (default a4)\n"
                "  --key KEY.pdf            writes the answer keys to KEY.pdf instead\n"
-               "  -o, --output SHEETS.pdf  the PDF to write\n"
+               "  --force                  lets --generate replace maze files of the same names\n"
+               "  -o, --output SHEETS.pdf  the PDF to write; - for standard output (not with\n"
+               "                           --generate, whose maze files are named after it)\n"
                "  -h, --help               shows this help\n"
                "\n") +
            ExitCodesHelp() +
@@ -98,6 +101,7 @@ struct Request {
     int rows = 0;
     quint64 seed = 0;
     const Band* band = nullptr;
+    bool force = false; // generated maze files may replace files of their names
 };
 
 void AddOptions(QCommandLineParser& parser) {
@@ -108,6 +112,7 @@ void AddOptions(QCommandLineParser& parser) {
     }
     parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
                                         QStringLiteral("FILE")));
+    parser.addOption(QCommandLineOption(QStringLiteral("force")));
 }
 
 // A whole number from `low` to `high` given for option `name`, or `fallback` when not given.
@@ -150,7 +155,7 @@ std::optional<QString> ReadGenerateOptions(const QCommandLineParser& parser, Req
     }
     if (!request.band) {
         return QStringLiteral("--difficulty must be easy, medium or hard, not \"%1\"")
-            .arg(difficulty);
+            .arg(Escaped(difficulty));
     }
     if (parser.isSet(QStringLiteral("seed"))) {
         const QString text = LastValue(parser, QStringLiteral("seed"));
@@ -159,7 +164,7 @@ std::optional<QString> ReadGenerateOptions(const QCommandLineParser& parser, Req
         if (!ok || text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
             return QStringLiteral("--seed \"%1\" is not a whole number from 0 to "
                                   "18446744073709551615")
-                .arg(text);
+                .arg(Escaped(text));
         }
     } else {
         std::random_device device;
@@ -183,7 +188,7 @@ std::optional<QString> ReadRequest(const QCommandLineParser& parser, Request& re
                               ? LastValue(parser, QStringLiteral("paper"))
                               : QStringLiteral("a4");
     if (paper != QLatin1String("a4") && paper != QLatin1String("letter")) {
-        return QStringLiteral("--paper must be a4 or letter, not \"%1\"").arg(paper);
+        return QStringLiteral("--paper must be a4 or letter, not \"%1\"").arg(Escaped(paper));
     }
     request.paper = paper == QLatin1String("letter") ? Paper::Letter : Paper::A4;
     const bool generating = parser.isSet(QStringLiteral("generate"));
@@ -191,8 +196,13 @@ std::optional<QString> ReadRequest(const QCommandLineParser& parser, Request& re
         return generating ? QStringLiteral("give maze files or --generate, not both")
                           : QStringLiteral("give maze files, or --generate N");
     }
+    request.force = parser.isSet(QStringLiteral("force"));
+    if (generating && IsStandardOutput(request.output)) {
+        return QStringLiteral("--generate writes its maze files beside the PDF, named after it: "
+                              "give -o a file name, not -");
+    }
     if (!generating) {
-        for (const char* name : {"columns", "rows", "seed", "difficulty"}) {
+        for (const char* name : {"columns", "rows", "seed", "difficulty", "force"}) {
             if (parser.isSet(QString::fromLatin1(name))) {
                 return QStringLiteral("--%1 goes with --generate").arg(QString::fromLatin1(name));
             }
@@ -309,9 +319,15 @@ QString GeneratedName(const Request& request, int number) {
     return QStringLiteral("%1-%2.txt").arg(base).arg(number, 2, 10, QLatin1Char('0'));
 }
 
+// A set of sheets and the files to write for it: each maze file's name and bytes.
+struct SheetSet {
+    QList<WorksheetSheet> sheets;
+    QList<std::pair<QString, QByteArray>> mazeFiles;
+};
+
 // N different mazes in the band, or the exit code when they cannot be made (reported). Their
-// maze files are written, beside the PDF, once all are made.
-Prepared<QList<WorksheetSheet>> GenerateSheets(const Request& request) {
+// maze files are written, beside the PDF, with it.
+Prepared<SheetSet> GenerateSheets(const Request& request) {
     constexpr int TriesPerMaze = 50;
     SeededRandom random(request.seed);
     QList<WorksheetSheet> sheets;
@@ -340,28 +356,18 @@ Prepared<QList<WorksheetSheet>> GenerateSheets(const Request& request) {
         return ExitProblem;
     }
     PrintOut(QStringLiteral("seed %1").arg(request.seed));
+    SheetSet set{sheets, {}};
     for (int i = 0; i < files.size(); ++i) {
-        const QString path = GeneratedName(request, i + 1);
-        if (const QString failure = WriteOutputFile(path, files[i]); !failure.isEmpty()) {
-            PrintErr(QStringLiteral("%1: %2").arg(OutputName(path), failure));
-            return ExitProblem;
-        }
+        set.mazeFiles.append({GeneratedName(request, i + 1), files[i]});
     }
-    return sheets;
+    return set;
 }
 
 // The given maze files, each loaded as the window loads it and searched from --from to --to;
 // or the exit code when one is refused (reported).
-Prepared<QList<WorksheetSheet>> GivenSheets(const QCommandLineParser& parser,
-                                            const Request& request) {
+Prepared<SheetSet> GivenSheets(const QCommandLineParser& parser, const Request& request) {
     QList<WorksheetSheet> sheets;
     for (const QString& path : request.files) {
-        for (const QString& output : {request.output, request.keyOutput}) {
-            if (const std::optional<ExitCode> refused =
-                    RefuseOutputOverInput(Command, output, path)) {
-                return *refused;
-            }
-        }
         Prepared<RouteRequest> route =
             ReadRouteRequest(parser, Command, path, RouteCells::Required);
         if (!route) {
@@ -382,7 +388,7 @@ Prepared<QList<WorksheetSheet>> GivenSheets(const QCommandLineParser& parser,
         sheets.append(SolveSheet(state, QFileInfo(path).fileName(), route->start,
                                  route->destination, request));
     }
-    return sheets;
+    return SheetSet{sheets, {}};
 }
 
 void ReportSheets(const QList<WorksheetSheet>& sheets) {
@@ -405,26 +411,75 @@ void ReportSheets(const QList<WorksheetSheet>& sheets) {
     }
 }
 
-// Writes the PDF (and the keys' PDF) through the one file-writing function; the exit code.
-int WritePdfs(const QList<WorksheetSheet>& sheets, const Request& request) {
+// A file of the run, written or to be written.
+struct RunFile {
+    QString path;
+    QByteArray bytes;
+    Existing existing = Existing::Replace;
+    QString written;                             // what is said once every file is written
+    std::optional<std::pair<dev_t, ino_t>> made; // made new by this run
+};
+
+// Writes the maze files, the PDF and the keys' PDF through the one file-writing function, and
+// says so once all are written; when one cannot be, the files this run made new are removed
+// again, so that a failed run leaves nothing new. The exit code.
+int WriteFiles(const SheetSet& set, const Request& request) {
     const bool ownKey = !request.keyOutput.isEmpty();
-    QList<std::pair<QString, QByteArray>> files{
-        {request.output, WorksheetPdf(sheets, request.paper, true, !ownKey)}};
-    if (ownKey) {
-        files.append({request.keyOutput, WorksheetPdf(sheets, request.paper, false, true)});
+    const QString pages = QStringLiteral("%1 pages written");
+    QList<RunFile> files;
+    for (const auto& [path, bytes] : set.mazeFiles) {
+        files.append({path, bytes, request.force ? Existing::Replace : Existing::Keep, {}, {}});
     }
-    for (const auto& [path, bytes] : files) {
-        const QString failure = bytes.isEmpty() ? QStringLiteral("the PDF could not be made")
-                                                : WriteOutputFile(path, bytes);
+    const qsizetype count = set.sheets.size();
+    files.append({request.output,
+                  WorksheetPdf(set.sheets, request.paper, true, !ownKey),
+                  Existing::Replace,
+                  pages.arg(ownKey ? count : 2 * count),
+                  {}});
+    if (ownKey) {
+        files.append({request.keyOutput,
+                      WorksheetPdf(set.sheets, request.paper, false, true),
+                      Existing::Replace,
+                      pages.arg(count),
+                      {}});
+    }
+    for (RunFile& file : files) {
+        const bool isNew = !IsStandardOutput(file.path) && !FindPlace(file.path).Exists();
+        std::pair<dev_t, ino_t> made{};
+        const QString failure = file.bytes.isEmpty()
+                                    ? QStringLiteral("the PDF could not be made")
+                                    : WriteOutputFile(file.path, file.bytes, file.existing, &made);
         if (!failure.isEmpty()) {
-            PrintErr(QStringLiteral("%1: %2").arg(OutputName(path), failure));
+            ReportWriteFailure(file.path, failure);
+            for (const RunFile& done : files) {
+                if (done.made) {
+                    RemoveWrittenFile(done.path, *done.made);
+                }
+            }
             return ExitProblem;
         }
-        PrintOut(QStringLiteral("%1: %2 pages written")
-                     .arg(OutputName(path))
-                     .arg(ownKey ? sheets.size() : 2 * sheets.size()));
+        if (isNew) {
+            file.made = made;
+        }
+    }
+    for (const RunFile& file : files) {
+        if (!file.written.isEmpty()) {
+            PrintOut(QStringLiteral("%1: %2").arg(OutputName(file.path), file.written));
+        }
     }
     return ExitOk;
+}
+
+// The outputs of the run, checked by the one rule before anything is read or written.
+std::optional<ExitCode> RefuseRunOutputs(const Request& request) {
+    QList<OutputFile> outputs{{QStringLiteral("-o"), request.output}};
+    if (!request.keyOutput.isEmpty()) {
+        outputs.append({QStringLiteral("--key"), request.keyOutput});
+    }
+    for (int number = 1; number <= request.generate; ++number) {
+        outputs.append({QString(), GeneratedName(request, number), !request.force});
+    }
+    return RefuseOutputs(Command, outputs, request.files, QStringLiteral("--force"));
 }
 
 // What a worksheet command needs: its options read and checked (`parser` keeps the route
@@ -441,6 +496,12 @@ Prepared<Request> StartWorksheet(QCommandLineParser& parser, const QStringList& 
             ReadRequest(parser, request, window.MaxColumn + 1, window.MaxRow + 1)) {
         return UsageError(Command, *reason);
     }
+    if (const std::optional<ExitCode> refused = RefuseRunOutputs(request)) {
+        return *refused;
+    }
+    if (IsStandardOutput(request.output) || IsStandardOutput(request.keyOutput)) {
+        ReserveStandardOutput();
+    }
     return request;
 }
 
@@ -452,11 +513,11 @@ int RunWorksheet(const QStringList& arguments) {
     if (!request) {
         return request.Exit();
     }
-    const Prepared<QList<WorksheetSheet>> sheets =
+    const Prepared<SheetSet> set =
         request->generate > 0 ? GenerateSheets(*request) : GivenSheets(parser, *request);
-    if (!sheets) {
-        return sheets.Exit();
+    if (!set) {
+        return set.Exit();
     }
-    ReportSheets(*sheets);
-    return WritePdfs(*sheets, *request);
+    ReportSheets(set->sheets);
+    return WriteFiles(*set, *request);
 }

@@ -4,6 +4,7 @@
 
 #include "presentation/Worksheet.h"
 
+#include "maze/MazeFile.h"
 #include "maze/RouteLook.h"
 #include "state/CellValue.h"
 
@@ -376,7 +377,9 @@ void SheetPainter::DrawMark(const MazeBox& box, QPoint cell, const QString& mark
 
 void SheetPainter::Draw(const WorksheetSheet& sheet, int number, bool key) {
     double y = page_.top();
-    y = Paragraph(y, key ? texts_.keyTitle.arg(number).arg(sheet.name) : texts_.title.arg(number),
+    y = Paragraph(y,
+                  key ? texts_.keyTitle.arg(number).arg(MazeFile::EscapedText(sheet.name))
+                      : texts_.title.arg(number),
                   SheetFont(14, true));
     y += 2 * mm_;
     if (!key) {
