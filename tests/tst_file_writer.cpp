@@ -702,8 +702,8 @@ void FileWriterTest::signalDuringSaveRemovesTheTemporary_data() {
     QTest::newRow("SIGHUP") << int(SIGHUP) << false << 0;
     QTest::newRow("SIGTERM in a third save") << int(SIGTERM) << false << 2;
     QTest::newRow("SIGHUP under nohup") << int(SIGHUP) << true << 0;
-    for (const int signalNumber : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM,
-                                   SIGPROF, SIGRTMIN}) {
+    for (const int signalNumber :
+         {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGRTMIN}) {
         QTest::addRow("%s", sigabbrev_np(signalNumber)) << signalNumber << false << 0;
     }
 }
@@ -791,7 +791,7 @@ void FileWriterTest::plantedFileIsNoModel() {
     QCOMPARE(ReadAll(path), QByteArray("the key\n"));
     QCOMPARE(int(after.st_uid), 0);
     QCOMPARE(int(after.st_mode & 07777), 0644);
-    QVERIFY2(!AccessList(path).contains("user:"), AccessList(path).constData());
+    QCOMPARE(AccessList(path), QByteArray("user::rw-\ngroup::r--\nother::r--\n\n"));
     QCOMPARE(AsNobody({"--save", path, "changed\n"}).contains("saved"), false);
     QCOMPARE(ReadAll(path), QByteArray("the key\n"));
 }
@@ -817,10 +817,10 @@ void FileWriterTest::swappingAFolderForALinkNeverSendsTheSaveOutside() {
     // The second user makes the subfolder and the link, then swaps them for a few seconds.
     QProcess swapper;
     swapper.start(QStringLiteral("setpriv"),
-                  {QStringLiteral("--reuid=%1").arg(Nobody), QStringLiteral("--regid=%1").arg(Nobody),
-                   QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                   QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), "--swap", sub, link,
-                   base.filePath("home")});
+                  {QStringLiteral("--reuid=%1").arg(Nobody),
+                   QStringLiteral("--regid=%1").arg(Nobody), QStringLiteral("--clear-groups"),
+                   QStringLiteral("--"), QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                   "--swap", sub, link, base.filePath("home")});
     QVERIFY(swapper.waitForReadyRead(60000));
     QCOMPARE(swapper.readLine(), QByteArray("swapping\n"));
 

@@ -172,9 +172,9 @@ std::optional<ExitCode> RefuseOutputs(const QString& command, const QList<Output
         }
         for (std::size_t i = 0; i < read.size(); ++i) {
             if (place.SameAs(read[i])) {
-                return UsageError(command, QStringLiteral("%1 is the maze file \"%2\" being "
-                                                          "read; writing there would replace "
-                                                          "it, so nothing was written")
+                return UsageError(command, QStringLiteral("%1 is the maze file being read "
+                                                          "(\"%2\"); writing there would "
+                                                          "replace it, so nothing was written")
                                                .arg(Named(output), Escaped(inputs[qsizetype(i)])));
             }
         }

@@ -28,8 +28,8 @@ QByteArray PageFile(const char* name) {
 // stepping forward. A student may be asked to predict each decision first; an answer never
 // changes the replay, and nothing is stored or sent anywhere. The parts share one closure, so
 // no name leaks into the page.
-constexpr const char* ScriptParts[] = {"texts",    "replay",  "words",    "panel",
-                                       "drawing",  "predict", "controls", "interface"};
+constexpr const char* ScriptParts[] = {"texts",   "replay",  "words",    "panel",
+                                       "drawing", "predict", "controls", "interface"};
 
 QByteArray PageScript() {
     QByteArray script = "\n\"use strict\";\n(function () {\n";

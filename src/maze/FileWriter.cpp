@@ -17,7 +17,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -67,6 +69,12 @@ bool MayFollow(int folder, const struct stat& link) {
     return !IsShared(info) || link.st_uid == ::geteuid() || link.st_uid == info.st_uid;
 }
 
+// Whether `folder` is in the process file system, whose links are no names.
+bool IsProcess(int folder) {
+    struct statfs system {};
+    return ::fstatfs(folder, &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+}
+
 // A link's target as the bytes it holds: a name need not be valid text to be a name.
 bool ReadLink(int link, QByteArray& target) {
     QByteArray buffer(4096, '\0');
@@ -111,7 +119,22 @@ Place FindPlace(const QString& path) {
             place.name = name;
             return place;
         }
-        if (S_ISLNK(info.st_mode)) {
+        if (S_ISLNK(info.st_mode) && IsProcess(place.folder.Get())) {
+            // /dev/fd/N and /proc/self/fd/N lead to what a descriptor holds, a pipe the shell
+            // made for <(...) perhaps, which has no name to follow: the system follows them.
+            next =
+                FileDescriptor(::openat(place.folder.Get(), name.constData(), O_PATH | O_CLOEXEC));
+            if (next.Get() < 0 || ::fstat(next.Get(), &info) != 0) {
+                place.error = errno;
+                return place;
+            }
+            if (left.isEmpty()) {
+                place.name = name;
+                place.file = std::move(next);
+                place.info = info;
+                return place;
+            }
+        } else if (S_ISLNK(info.st_mode)) {
             QByteArray target;
             if (++links > 40) {
                 place.error = ELOOP;

@@ -301,11 +301,15 @@ qsizetype ReadSome(int fd, char* data, qsizetype size) {
 }
 
 // Opens the file `place` holds for reading, without blocking (a named pipe with no writer must
-// not hold the program), by its name in the folder already opened: never through a link, and
-// only when it is still the file that was found.
+// not hold the program): the very file found, through its descriptor; or, without /proc, by
+// its name in the folder already opened, never through a link, and only when it is still the
+// file that was found.
 int OpenFound(const QString& path, const Place& place) {
-    const int fd = ::openat(place.folder.Get(), place.name.constData(),
-                            O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    constexpr int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(("/proc/self/fd/" + std::to_string(place.file.Get())).c_str(), flags);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::openat(place.folder.Get(), place.name.constData(), flags | O_NOFOLLOW);
+    }
     if (fd < 0) {
         throw FileError(path, "cannot be opened: " + SystemReason(errno));
     }
