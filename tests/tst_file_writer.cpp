@@ -824,12 +824,13 @@ void FileWriterTest::swappingAFolderForALinkNeverSendsTheSaveOutside() {
     QVERIFY(swapper.waitForReadyRead(60000));
     QCOMPARE(swapper.readLine(), QByteArray("swapping\n"));
 
-    constexpr int Saves = 400;
+    constexpr int Saves = 5000;
     QElapsedTimer timer;
     timer.start();
     int saved = 0;
     for (int i = 0; i < Saves && timer.elapsed() < 20000; ++i) {
-        saved += WriteWholeFile(sub + "/report.png", "the teacher's save\n").isEmpty();
+        const QString why = WriteWholeFile(sub + "/report.png", "the teacher's save\n");
+        saved += why.isEmpty();
     }
     swapper.kill();
     swapper.waitForFinished();
