@@ -1549,6 +1549,16 @@ private slots:
         QVERIFY(info.waitForFinished(60000));
         QCOMPARE(info.exitCode(), 0);
         QCOMPARE(info.readAllStandardError(), QByteArray());
+
+        // A PDF that cannot be written is said once.
+        QProcess full;
+        full.setStandardOutputFile(QStringLiteral("/dev/full"));
+        full.start(QStringLiteral(QUENDRILL_MAZE_BIN),
+                   {"worksheet", maze, "--from", "0,0", "--to", "0,2", "-o", "-"});
+        QVERIFY(full.waitForFinished(120000));
+        QCOMPARE(full.exitCode(), 1);
+        const QString err = QString::fromUtf8(full.readAllStandardError());
+        QCOMPARE(err.count(QStringLiteral("standard output")), 1);
     }
 
     // The lesson page names a file without its folder, whatever the folder's name holds.
