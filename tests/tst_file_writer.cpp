@@ -234,6 +234,7 @@ private slots:
     void longTargetNames_data();
     void longTargetNames();
     void plantedFileIsNoModel();
+    void anotherUsersFileInAStickyFolderSaysWhy();
     void swappingAFolderForALinkNeverSendsTheSaveOutside();
 };
 
@@ -794,6 +795,23 @@ void FileWriterTest::plantedFileIsNoModel() {
     QCOMPARE(AccessList(path), QByteArray("user::rw-\ngroup::r--\nother::r--\n\n"));
     QCOMPARE(AsNobody({"--save", path, "changed\n"}).contains("saved"), false);
     QCOMPARE(ReadAll(path), QByteArray("the key\n"));
+}
+
+// A file another user owns in a sticky folder cannot be replaced, though it is open to all: the
+// refusal says why and what to do, not only "Operation not permitted".
+void FileWriterTest::anotherUsersFileInAStickyFolderSaysWhy() {
+    REQUIRE_ROOT();
+    QTemporaryDir folder(Reachable);
+    QVERIFY(folder.isValid());
+    QCOMPARE(chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+    const QString path = folder.filePath("maze.txt");
+    QCOMPARE(WriteWholeFile(path, "the teacher's\n"), QString());
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0666), 0);
+    const QByteArray said = AsNobody({"--save", path, "the student's\n"});
+    QVERIFY2(said.contains("only a file's owner or the folder's owner may replace it"), said);
+    QVERIFY2(said.contains("Save under another name"), said);
+    QCOMPARE(ReadAll(path), QByteArray("the teacher's\n"));
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"maze.txt"});
 }
 
 // A second user swaps their own subfolder of a shared sticky folder with a link of theirs to a
