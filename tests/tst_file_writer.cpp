@@ -112,7 +112,7 @@ const QString Reachable = QStringLiteral("/tmp/tst_file_writer-XXXXXX");
 
 // Runs this test's executable as `nobody` (in `groups`, or in none): a copy of it, in a folder
 // that user can reach. See main for what it does there.
-QByteArray AsNobody(const QStringList& arguments, const QStringList& groups = {}) {
+const QString& NobodysCopy() {
     static QTemporaryDir folder(Reachable);
     static const QString copy = [] {
         const QString path = folder.filePath(QStringLiteral("tst_file_writer"));
@@ -121,6 +121,11 @@ QByteArray AsNobody(const QStringList& arguments, const QStringList& groups = {}
         chmod(QFile::encodeName(path).constData(), 0755);
         return path;
     }();
+    return copy;
+}
+
+QByteArray AsNobody(const QStringList& arguments, const QStringList& groups = {}) {
+    const QString& copy = NobodysCopy();
     QStringList setpriv{QStringLiteral("--reuid=%1").arg(Nobody),
                         QStringLiteral("--regid=%1").arg(Nobody)};
     setpriv << (groups.isEmpty() ? QStringLiteral("--clear-groups")
@@ -837,8 +842,8 @@ void FileWriterTest::swappingAFolderForALinkNeverSendsTheSaveOutside() {
     swapper.start(QStringLiteral("setpriv"),
                   {QStringLiteral("--reuid=%1").arg(Nobody),
                    QStringLiteral("--regid=%1").arg(Nobody), QStringLiteral("--clear-groups"),
-                   QStringLiteral("--"), QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
-                   "--swap", sub, link, base.filePath("home")});
+                   QStringLiteral("--"), NobodysCopy(), "--swap", sub, link,
+                   base.filePath("home")});
     QVERIFY(swapper.waitForReadyRead(60000));
     QCOMPARE(swapper.readLine(), QByteArray("swapping\n"));
 
