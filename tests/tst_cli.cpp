@@ -35,8 +35,10 @@
 #include <optional>
 #include <random>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(Grid)
@@ -46,6 +48,34 @@ namespace {
 const QString DataDir = QStringLiteral(QUENDRILL_TEST_DATA "/maze_files/");
 
 using Run = CliRun;
+
+// Runs quendrill-maze with `arguments`, its outputs thrown away: its exit code (-1 when it did
+// not exit) and the most memory it held, in KiB.
+std::pair<int, long> RunForMemory(const QStringList& arguments) {
+    QList<QByteArray> bytes{QByteArray(QUENDRILL_MAZE_BIN)};
+    for (const QString& argument : arguments) {
+        bytes << QFile::encodeName(argument);
+    }
+    std::vector<char*> argv;
+    for (QByteArray& argument : bytes) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) {
+        return {-1, 0};
+    }
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+}
 
 // RunCli under a file size limit, with SIGXFSZ ignored as a shell's `trap '' XFSZ` does, so
 // that a write beyond the limit fails instead of ending the process.
@@ -1325,6 +1355,8 @@ private slots:
         QTest::newRow("C1 control") << QByteArray("a\xc2\x9b"
                                                   "2J.txt")
                                     << QStringLiteral("a\\xc2\\x9b2J.txt");
+        QTest::newRow("right-to-left override")
+            << QByteArray("a\xe2\x80\xaetxt.exe") << QStringLiteral("a\\xe2\\x80\\xaetxt.exe");
     }
 
     void namesAreEscapedInMessages() {
@@ -1425,6 +1457,237 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(piped.outBytes, written.readAll());
         QVERIFY(!QFile::exists(QStringLiteral("-")));
+    }
+
+    // --- the one rule for outputs ---
+
+    // Every file a run writes (-o, --key, the generated maze files) follows one rule before
+    // anything is written: never a maze file read, never another output of the run (links, "."
+    // and ".." resolved), a name ending in "/" is a folder's, a generated maze file replaces
+    // nothing, and a run that fails leaves nothing new. Each row runs in a folder of its own
+    // holding m.txt (and what `setup` makes), as its working folder.
+    void everyOutputFollowsOneRule_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("setup"); // "file:NAME", "dir:NAME", "link:NAME:TARGET"
+        QTest::addColumn<QString>("stdoutTo");  // a file of the folder standard output appends to
+        QTest::addColumn<qint64>("sizeLimit");  // 0: none
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QStringList>("after"); // the folder's entries
+        const QStringList route{"--from", "0,0", "--to", "0,2"};
+        const QStringList sheet = QStringList{"worksheet", "m.txt"} + route;
+        const QStringList generate{"worksheet", "--generate",   "3",   "--seed",
+                                   "5",         "--difficulty", "easy"};
+        const QString folder = QStringLiteral("names a folder, not a file");
+        const QString same = QStringLiteral("is the same file as");
+        const QStringList none;
+        const QStringList alone{"m.txt"};
+        QTest::newRow("render -o m.txt/") << QStringList{"render", "m.txt", "-o", "m.txt/"} << none
+                                          << QString() << qint64(0) << 1 << folder << alone;
+        QTest::newRow("lesson -o m.txt/.")
+            << QStringList{"lesson", "m.txt", "-o", "m.txt/."} + route << none << QString()
+            << qint64(0) << 1 << folder << alone;
+        QTest::newRow("worksheet --key m.txt/")
+            << sheet + QStringList{"-o", "s.pdf", "--key", "m.txt/"} << none << QString()
+            << qint64(0) << 1 << folder << alone;
+        QTest::newRow("render -o new.png/")
+            << QStringList{"render", "m.txt", "-o", "new.png/"} << none << QString() << qint64(0)
+            << 1 << folder << alone;
+        QTest::newRow("--key the same as -o")
+            << sheet + QStringList{"-o", "s.pdf", "--key", "s.pdf"} << none << QString()
+            << qint64(0) << 2 << "--key \"s.pdf\" is the same file as -o \"s.pdf\"" << alone;
+        QTest::newRow("--key a link to -o")
+            << sheet + QStringList{"-o", "s.pdf", "--key", "k.pdf"}
+            << QStringList{"link:k.pdf:s.pdf"} << QString() << qint64(0) << 2 << same
+            << QStringList{"k.pdf", "m.txt"};
+        QTest::newRow("--key the same as -o through ./ and ..")
+            << sheet + QStringList{"-o", "./s.pdf", "--key", "sub/../s.pdf"}
+            << QStringList{"dir:sub"} << QString() << qint64(0) << 2 << same
+            << QStringList{"m.txt", "sub"};
+        QTest::newRow("an existing SHEETS-01.txt is kept")
+            << generate + QStringList{"-o", "S.pdf"} << QStringList{"file:S-01.txt"} << QString()
+            << qint64(0) << 2 << "\"S-01.txt\" is there already and is not replaced"
+            << QStringList{"m.txt", "S-01.txt"};
+        QTest::newRow("--key names a generated maze file")
+            << generate + QStringList{"-o", "S.pdf", "--key", "S-02.txt"} << none << QString()
+            << qint64(0) << 2 << same << alone;
+        QTest::newRow("--generate -o -") << generate + QStringList{"-o", "-"} << none << QString()
+                                         << qint64(0) << 2 << "give -o a file name, not -" << alone;
+        QTest::newRow("a failed run leaves nothing new")
+            << generate + QStringList{"-o", "S.pdf"} << none << QString() << qint64(4000) << 1
+            << "File too large" << alone;
+        QTest::newRow("-o - appended to the maze read")
+            << QStringList{"lesson", "m.txt", "-o", "-"} + route << none << "m.txt" << qint64(0)
+            << 2 << "-o - (standard output) is the maze file being read (\"m.txt\")" << alone;
+    }
+
+    void everyOutputFollowsOneRule() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, setup);
+        QFETCH(QString, stdoutTo);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QFETCH(QStringList, after);
+        const QString folder =
+            dir_.filePath(QStringLiteral("rule_") + QTest::currentDataTag()).replace(u' ', u'_');
+        QVERIFY(QDir().mkpath(folder));
+        const QDir here(folder);
+        const QByteArray maze = MazeFile::Write(SplitMaze());
+        MazeFile::WriteFileBytes(here.filePath("m.txt"), maze);
+        for (const QString& step : setup) {
+            const QStringList parts = step.split(u':');
+            if (parts[0] == QLatin1String("file")) {
+                MazeFile::WriteFileBytes(here.filePath(parts[1]), "mine\n");
+            } else if (parts[0] == QLatin1String("dir")) {
+                QVERIFY(here.mkdir(parts[1]));
+            } else {
+                QVERIFY(QFile::link(parts[2], here.filePath(parts[1])));
+            }
+        }
+        const QByteArray where = QFile::encodeName(folder);
+        const QByteArray appendTo = QFile::encodeName(here.filePath(stdoutTo));
+        const Run run = RunCli(arguments, [&] {
+            if (chdir(where.constData()) != 0) {
+                _exit(126);
+            }
+            if (!stdoutTo.isEmpty()) {
+                dup2(open(appendTo.constData(), O_WRONLY | O_APPEND), STDOUT_FILENO);
+            }
+            if (sizeLimit > 0) {
+                const rlimit limit{rlim_t(sizeLimit), rlim_t(sizeLimit)};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+        });
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(
+            here.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            after);
+        QFile file(here.filePath("m.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), maze);
+        for (const QString& step : setup) {
+            if (step.startsWith(QLatin1String("file:"))) {
+                QFile kept(here.filePath(step.mid(5)));
+                QVERIFY(kept.open(QIODevice::ReadOnly));
+                QCOMPARE(kept.readAll(), QByteArray("mine\n"));
+            }
+        }
+    }
+
+    // With --force the teacher lets a generated set replace the maze files of an earlier one.
+    void forceReplacesGeneratedMazeFiles() {
+        const QString folder = dir_.filePath(QStringLiteral("force"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString old = QDir(folder).filePath(QStringLiteral("S-01.txt"));
+        MazeFile::WriteFileBytes(old, "mine\n");
+        const Run run = RunCli({"worksheet", "--generate", "2", "--seed", "5", "--difficulty",
+                                "easy", "--force", "-o", QDir(folder).filePath("S.pdf")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(MazeFile::ReadFileBytes(old).startsWith("21,14,"));
+    }
+
+    // A named pipe whose writer never writes is given up after a short wait.
+    void aSilentPipeIsGivenUp() {
+        const QString pipe = dir_.filePath(QStringLiteral("silent"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        // This process holds the pipe open for writing and writes nothing.
+        const int writer = open(QFile::encodeName(pipe).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(writer >= 0);
+        const Run run = RunCli({QStringLiteral("check"), pipe});
+        close(writer);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(Lines(run.err), QStringList{pipe + QStringLiteral(": The file sent nothing for %1 "
+                                                                   "seconds; it is given up, "
+                                                                   "and nothing was read from "
+                                                                   "it.")
+                                                        .arg(MazeFile::PipeWaitSeconds)});
+    }
+
+    // An endless device reached through a link costs a bounded amount of memory: its first
+    // line must end early. Measured against `check` of a small file in the same run.
+    void anEndlessDeviceTakesBoundedMemory() {
+        if (!QFileInfo::exists(QStringLiteral("/dev/zero"))) {
+            QSKIP("needs /dev/zero");
+        }
+        const QString link = dir_.filePath(QStringLiteral("zero.txt"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), link));
+        const auto [baseStatus, baseKiB] = RunForMemory({"check", DataDir + "example_lf.txt"});
+        const auto [status, kiB] = RunForMemory({"check", link});
+        QCOMPARE(baseStatus, 0);
+        QCOMPARE(status, 1);
+        QVERIFY2(kiB < baseKiB + 32 * 1024,
+                 qPrintable(QStringLiteral("%1 KiB, a small file %2 KiB").arg(kiB).arg(baseKiB)));
+        const Run run = RunCli({QStringLiteral("check"), link});
+        QVERIFY2(run.err.contains(QStringLiteral("first line goes on past 65536 bytes")),
+                 qPrintable(run.err));
+    }
+
+    // worksheet -o - puts the PDF alone on standard output, every message on stderr.
+    void worksheetToStandardOutputIsAPdf() {
+        const QString maze = WriteMaze(QStringLiteral("stdout_sheet.txt"), SplitMaze());
+        const Run run = RunCli({"worksheet", maze, "--from", "0,0", "--to", "0,2", "-o", "-"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.outBytes.startsWith("%PDF"));
+        QVERIFY(run.outBytes.trimmed().endsWith("%%EOF"));
+        QCOMPARE(Lines(run.err).size(), 2);
+        QVERIFY2(run.err.endsWith("standard output: 2 pages written\n"), qPrintable(run.err));
+        const QString pdf = dir_.filePath(QStringLiteral("stdout_sheet.pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(run.outBytes);
+        file.close();
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(60000));
+        QCOMPARE(info.exitCode(), 0);
+        QCOMPARE(info.readAllStandardError(), QByteArray());
+
+        // A PDF that cannot be written is said once.
+        QProcess full;
+        full.setStandardOutputFile(QStringLiteral("/dev/full"));
+        full.start(QStringLiteral(QUENDRILL_MAZE_BIN),
+                   {"worksheet", maze, "--from", "0,0", "--to", "0,2", "-o", "-"});
+        QVERIFY(full.waitForFinished(120000));
+        QCOMPARE(full.exitCode(), 1);
+        const QString err = QString::fromUtf8(full.readAllStandardError());
+        QCOMPARE(err.count(QStringLiteral("standard output")), 1);
+    }
+
+    // The lesson page names a file without its folder, whatever the folder's name holds.
+    void lessonWarningsNameNoFolder() {
+        const QString folder = dir_.filePath(QStringLiteral("folder\"token\\x"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString maze = QDir(folder).filePath(QStringLiteral("bad.txt"));
+        MazeFile::WriteFileBytes(maze, "3,2,\n0,0,x,\n0,0,0,\n");
+        const QString page = dir_.filePath(QStringLiteral("warned.html"));
+        const Run run = RunCli({"lesson", maze, "--from", "0,0", "--to", "0,1", "-o", page});
+        QCOMPARE(run.exitCode, 0);
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray html = file.readAll();
+        QVERIFY(html.contains("bad.txt:2: value 3"));
+        QVERIFY(!html.contains("token"));
+    }
+
+    // Options from the command line reach the terminal escaped, as names do.
+    void optionsAreEscapedInMessages_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--paper") << "--paper";
+        QTest::newRow("--difficulty") << "--difficulty";
+        QTest::newRow("--seed") << "--seed";
+    }
+
+    void optionsAreEscapedInMessages() {
+        QFETCH(QString, option);
+        const Run run = RunCli({"worksheet", "--generate", "1", option,
+                                QString::fromUtf8("\x1b[2J\x07\u202Eevil"), "-o",
+                                dir_.filePath(QStringLiteral("escaped.pdf"))});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("\\x1b[2J\\x07\\xe2\\x80\\xaeevil")),
+                 qPrintable(run.err));
+        QVERIFY(!run.err.contains(QChar(0x1b)) && !run.err.contains(QChar(0x202E)));
     }
 
     // --- the version ---

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -111,7 +112,7 @@ const QString Reachable = QStringLiteral("/tmp/tst_file_writer-XXXXXX");
 
 // Runs this test's executable as `nobody` (in `groups`, or in none): a copy of it, in a folder
 // that user can reach. See main for what it does there.
-QByteArray AsNobody(const QStringList& arguments, const QStringList& groups = {}) {
+const QString& NobodysCopy() {
     static QTemporaryDir folder(Reachable);
     static const QString copy = [] {
         const QString path = folder.filePath(QStringLiteral("tst_file_writer"));
@@ -120,6 +121,11 @@ QByteArray AsNobody(const QStringList& arguments, const QStringList& groups = {}
         chmod(QFile::encodeName(path).constData(), 0755);
         return path;
     }();
+    return copy;
+}
+
+QByteArray AsNobody(const QStringList& arguments, const QStringList& groups = {}) {
+    const QString& copy = NobodysCopy();
     QStringList setpriv{QStringLiteral("--reuid=%1").arg(Nobody),
                         QStringLiteral("--regid=%1").arg(Nobody)};
     setpriv << (groups.isEmpty() ? QStringLiteral("--clear-groups")
@@ -232,6 +238,9 @@ private slots:
     void signalDuringSaveRemovesTheTemporary();
     void longTargetNames_data();
     void longTargetNames();
+    void plantedFileIsNoModel();
+    void anotherUsersFileInAStickyFolderSaysWhy();
+    void swappingAFolderForALinkNeverSendsTheSaveOutside();
 };
 
 // Outputs below 16 KiB used to sit in a buffer until the commit, whose failure went unnoticed;
@@ -699,6 +708,10 @@ void FileWriterTest::signalDuringSaveRemovesTheTemporary_data() {
     QTest::newRow("SIGHUP") << int(SIGHUP) << false << 0;
     QTest::newRow("SIGTERM in a third save") << int(SIGTERM) << false << 2;
     QTest::newRow("SIGHUP under nohup") << int(SIGHUP) << true << 0;
+    for (const int signalNumber :
+         {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF, SIGRTMIN}) {
+        QTest::addRow("%s", sigabbrev_np(signalNumber)) << signalNumber << false << 0;
+    }
 }
 
 void FileWriterTest::signalDuringSaveRemovesTheTemporary() {
@@ -713,6 +726,9 @@ void FileWriterTest::signalDuringSaveRemovesTheTemporary() {
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
+        // SIGQUIT's default writes a core file, which is not wanted here.
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
         signal(signalNumber, ignored ? SIG_IGN : SIG_DFL);
         for (int save = 0; save < savesBefore; ++save) {
             WriteWholeFile(path, "old\n");
@@ -759,9 +775,114 @@ void FileWriterTest::longTargetNames() {
     QCOMPARE(FolderEntries(folder.path()), QStringList{name});
 }
 
+// A file another user leaves in a shared sticky folder, open to all and with an access list of
+// their choosing, is not the old file a save keeps the mode and access list of: the saver's
+// new file gets the saver's own defaults, so the other user cannot change it.
+void FileWriterTest::plantedFileIsNoModel() {
+    REQUIRE_ROOT();
+    QTemporaryDir folder(Reachable);
+    QVERIFY(folder.isValid());
+    const QByteArray shared = QFile::encodeName(folder.path());
+    QCOMPARE(chmod(shared.constData(), 01777), 0);
+    const QString path = folder.filePath("key.pdf");
+    QCOMPARE(AsNobody({"--save", path, "planted\n"}).trimmed(), QByteArray("saved"));
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(chmod(name.constData(), 0666), 0); // as the other user would
+    QCOMPARE(Output("setfacl", {"-m", "u:65534:rw,u:4001:rw", path}), QByteArray());
+
+    const mode_t mask = umask(022);
+    const auto restoreMask = qScopeGuard([mask] { umask(mask); });
+    QCOMPARE(WriteWholeFile(path, "the key\n"), QString());
+    const struct stat after = StatOf(name);
+    QCOMPARE(ReadAll(path), QByteArray("the key\n"));
+    QCOMPARE(int(after.st_uid), 0);
+    QCOMPARE(int(after.st_mode & 07777), 0644);
+    QCOMPARE(AccessList(path), QByteArray("user::rw-\ngroup::r--\nother::r--\n\n"));
+    QCOMPARE(AsNobody({"--save", path, "changed\n"}).contains("saved"), false);
+    QCOMPARE(ReadAll(path), QByteArray("the key\n"));
+}
+
+// A file another user owns in a sticky folder cannot be replaced, though it is open to all: the
+// refusal says why and what to do, not only "Operation not permitted".
+void FileWriterTest::anotherUsersFileInAStickyFolderSaysWhy() {
+    REQUIRE_ROOT();
+    QTemporaryDir folder(Reachable);
+    QVERIFY(folder.isValid());
+    QCOMPARE(chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+    const QString path = folder.filePath("maze.txt");
+    QCOMPARE(WriteWholeFile(path, "the teacher's\n"), QString());
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0666), 0);
+    const QByteArray said = AsNobody({"--save", path, "the student's\n"});
+    QVERIFY2(said.contains("only a file's owner or the folder's owner may replace it"), said);
+    QVERIFY2(said.contains("Save under another name"), said);
+    QCOMPARE(ReadAll(path), QByteArray("the teacher's\n"));
+    QCOMPARE(FolderEntries(folder.path()), QStringList{"maze.txt"});
+}
+
+// A second user swaps their own subfolder of a shared sticky folder with a link of theirs to a
+// folder outside, again and again (renameat2 with RENAME_EXCHANGE), while a save goes to a file
+// in the subfolder. Whichever the save finds, it must never reach the file outside: it writes
+// into the subfolder, or refuses the link. The loop is bounded by a count and by time.
+void FileWriterTest::swappingAFolderForALinkNeverSendsTheSaveOutside() {
+    REQUIRE_ROOT();
+    QTemporaryDir top(Reachable);
+    QVERIFY(MakeReachable(top));
+    const QDir base(top.path());
+    QVERIFY(base.mkdir("class") && base.mkdir("home"));
+    QCOMPARE(chmod(QFile::encodeName(base.filePath("class")).constData(), 01777), 0);
+    const QString outside = base.filePath("home/report.png");
+    QCOMPARE(WriteWholeFile(outside, "private\n"), QString());
+    QCOMPARE(chmod(QFile::encodeName(outside).constData(), 0600), 0);
+    const struct stat before = StatOf(QFile::encodeName(outside));
+    const QString sub = base.filePath("class/sub");
+    const QString link = base.filePath("class/link");
+
+    // The second user makes the subfolder and the link, then swaps them for a few seconds.
+    QProcess swapper;
+    swapper.start(QStringLiteral("setpriv"),
+                  {QStringLiteral("--reuid=%1").arg(Nobody),
+                   QStringLiteral("--regid=%1").arg(Nobody), QStringLiteral("--clear-groups"),
+                   QStringLiteral("--"), NobodysCopy(), "--swap", sub, link,
+                   base.filePath("home")});
+    QVERIFY(swapper.waitForReadyRead(60000));
+    QCOMPARE(swapper.readLine(), QByteArray("swapping\n"));
+
+    constexpr int Saves = 5000;
+    QElapsedTimer timer;
+    timer.start();
+    int saved = 0;
+    for (int i = 0; i < Saves && timer.elapsed() < 20000; ++i) {
+        const QString why = WriteWholeFile(sub + "/report.png", "the teacher's save\n");
+        saved += why.isEmpty();
+    }
+    swapper.kill();
+    swapper.waitForFinished();
+    const struct stat after = StatOf(QFile::encodeName(outside));
+    QCOMPARE(ReadAll(outside), QByteArray("private\n"));
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(FolderEntries(base.filePath("home")), QStringList{"report.png"});
+    QVERIFY2(saved > 0, "no save went through at all");
+}
+
 // Run as another user (see AsNobody): `--save PATH TEXT` saves and prints "saved" or the reason;
-// `--open PATH` opens a file for reading and prints "opened" or the system's reason.
+// `--open PATH` opens a file for reading and prints "opened" or the system's reason;
+// `--swap FOLDER LINK TARGET` makes FOLDER and LINK (to TARGET) and swaps them for 30 seconds.
 int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--swap") == 0) {
+        if (mkdir(argv[2], 0755) != 0 || symlink(argv[4], argv[3]) != 0) {
+            std::puts(std::strerror(errno));
+            return 1;
+        }
+        std::puts("swapping");
+        std::fflush(stdout);
+        for (QElapsedTimer timer; !timer.isValid() || timer.elapsed() < 30000;) {
+            if (!timer.isValid()) {
+                timer.start();
+            }
+            renameat2(AT_FDCWD, argv[2], AT_FDCWD, argv[3], RENAME_EXCHANGE);
+        }
+        return 0;
+    }
     if (argc == 4 && std::strcmp(argv[1], "--save") == 0) {
         const QString failure = WriteWholeFile(QFile::decodeName(argv[2]), argv[3]);
         std::puts(failure.isEmpty() ? "saved" : failure.toLocal8Bit().constData());

@@ -589,7 +589,9 @@ private slots:
         const Run refused = RunCli(QStringList{QStringLiteral("lesson"), maze.fileName()} + route +
                                    QStringList{QStringLiteral("-o"), nowhere});
         QCOMPARE(refused.exitCode, 1);
-        QVERIFY2(refused.err.contains(QStringLiteral("the lesson cannot be written")),
+        // Said once: the file cannot be written, and why.
+        QCOMPARE(refused.err.count(QStringLiteral("cannot be written")), 1);
+        QVERIFY2(refused.err.contains(QStringLiteral("lesson.html: The file cannot be written: ")),
                  qPrintable(refused.err));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }

@@ -15,7 +15,9 @@
 #include <cstring>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -151,6 +153,8 @@ private slots:
     void escaped_data();
     void escaped();
     void aNamedPipeIsNeverWaitedOn();
+    void readingFollowsLinksAsSavingDoes_data();
+    void readingFollowsLinksAsSavingDoes();
 };
 
 void MazeFileTest::roundTrip_data() {
@@ -532,6 +536,8 @@ void MazeFileTest::readFileBytesRefuses_data() {
     QTest::newRow("missing") << "missing.txt" << qint64(-1)
                              << QStringList{"missing.txt", "No such file"};
     QTest::newRow("folder") << "folder" << qint64(-1) << QStringList{"folder"};
+    QTest::newRow("socket") << "socket" << qint64(-1)
+                            << QStringList{"is a socket, not a regular file"};
     QTest::newRow("over the limit") << "huge.txt" << MazeFile::MaxFileBytes + 1
                                     << QStringList{"huge.txt", "1073741825", "1073741824"};
     // Far too large to be read at all, so refusing it shows the size is checked first.
@@ -548,6 +554,15 @@ void MazeFileTest::readFileBytesRefuses() {
     const QString path = folder.filePath(name);
     if (name == QLatin1String("folder")) {
         QVERIFY(QDir(folder.path()).mkdir(name));
+    } else if (name == QLatin1String("socket")) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray encoded = QFile::encodeName(path);
+        QVERIFY(std::size_t(encoded.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, encoded.constData(), std::size_t(encoded.size()));
+        const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QCOMPARE(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(listening);
     } else if (size >= 0) {
         // A sparse file: its size without its bytes.
         QFile file(path);
@@ -728,19 +743,15 @@ void MazeFileTest::badHeaderIsRefusedBeforeTheLinesAreRead() {
     QCOMPARE(message, QStringLiteral("\"12a\" is not a valid integer."));
 }
 
-// A device without end is read only up to the limit; its length is unknown, so none is named.
+// A device without end is given up once its first line is longer than a header can be.
 void MazeFileTest::endlessDeviceIsOverTheLimit() {
-#ifdef __SANITIZE_ADDRESS__
-    QSKIP(
-        "reads 1 GiB, which takes the sanitizer build most of a minute; the normal build runs it");
-#endif
     if (!QFileInfo::exists(QStringLiteral("/dev/zero"))) {
         QSKIP("needs /dev/zero");
     }
     const QString message = ErrorOf([] { MazeFile::ReadFileBytes(QStringLiteral("/dev/zero")); });
-    QVERIFY2(message.contains(QStringLiteral("\"/dev/zero\" is over the 1 GiB limit")),
-             qPrintable(message));
-    QVERIFY2(!message.contains(QStringLiteral("1073741825")), qPrintable(message));
+    QCOMPARE(message, QStringLiteral("The file \"/dev/zero\" is a pipe or device whose first line "
+                                     "goes on past 65536 bytes without a maze header; nothing "
+                                     "more was read from it."));
 }
 
 // The one escaper for text from files and for names: what acts on a terminal or breaks a line is
@@ -769,6 +780,13 @@ void MazeFileTest::escaped_data() {
                                                             "ab")
                                               << 2 << "€a...";
     QTest::newRow("exactly the limit") << QByteArray("ab") << 2 << "ab";
+    QTest::newRow("right-to-left override") << QByteArray("a\xE2\x80\xAE"
+                                                          "cba")
+                                            << -1 << "a\\xe2\\x80\\xaecba";
+    QTest::newRow("isolate and mark")
+        << QByteArray("\xE2\x81\xA6x\xE2\x80\x8F") << -1 << "\\xe2\\x81\\xa6x\\xe2\\x80\\x8f";
+    QTest::newRow("arrow next to the controls stays")
+        << QByteArray("\xE2\x86\x92") << -1 << "\u2192";
 }
 
 void MazeFileTest::escaped() {
@@ -800,6 +818,50 @@ void MazeFileTest::aNamedPipeIsNeverWaitedOn() {
         // The command line names the file itself, once.
         QCOMPARE(QString::fromUtf8(error.Reason()),
                  "The file is a named pipe with no writer; nothing was read from it.");
+    }
+}
+
+// A link in a shared sticky folder is read only when a save would follow it: the user's own or
+// the folder owner's. Another user's link to a private file is not, so its text can reach no
+// page or message that user can read. The file the link leads to is the reader's own.
+void MazeFileTest::readingFollowsLinksAsSavingDoes_data() {
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("linkOwner");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("another user's link, sticky folder open to all") << 01777 << 4001 << false;
+    QTest::newRow("another user's link, sticky folder open to its group") << 01770 << 4001 << false;
+    QTest::newRow("the reader's own link") << 01777 << 0 << true;
+    QTest::newRow("the folder owner's link") << 01777 << 4000 << true;
+    QTest::newRow("another user's link, folder not sticky") << 0777 << 4001 << true;
+}
+
+void MazeFileTest::readingFollowsLinksAsSavingDoes() {
+    if (geteuid() != 0) {
+        QSKIP("making links of other users needs root");
+    }
+    QFETCH(int, folderMode);
+    QFETCH(int, linkOwner);
+    QFETCH(bool, followed);
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    const QString shared = top.filePath("shared");
+    QVERIFY(QDir(top.path()).mkdir("shared"));
+    const QByteArray sharedName = QFile::encodeName(shared);
+    QCOMPARE(chown(sharedName.constData(), 4000, 4000), 0);
+    QCOMPARE(chmod(sharedName.constData(), mode_t(folderMode)), 0);
+    const QString secret = top.filePath("private.txt");
+    MazeFile::WriteFileBytes(secret, Example);
+    const QByteArray link = sharedName + "/pupil.txt";
+    QCOMPARE(symlink(QFile::encodeName(secret).constData(), link.constData()), 0);
+    QCOMPARE(lchown(link.constData(), uid_t(linkOwner), gid_t(linkOwner)), 0);
+
+    const QString path = QFile::decodeName(link);
+    if (followed) {
+        QCOMPARE(MazeFile::ReadFileBytes(path), Example);
+    } else {
+        const QString message = ErrorOf([&] { MazeFile::ReadFileBytes(path); });
+        QVERIFY2(message.contains(QStringLiteral("a link that another user made")),
+                 qPrintable(message));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "cli/Arguments.h"
 
+#include "maze/FileWriter.h"
 #include "state/CellValue.h"
 #include "state/ImageResources.h"
 
@@ -11,7 +12,11 @@
 
 #include <utility>
 
+#include <vector>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,15 +58,6 @@ std::optional<ExitCode> ReadPictureOptions(const QCommandLineParser& parser, con
     picture.wall = *wall;
     picture.pathway = *pathway;
     return std::nullopt;
-}
-
-// Whether two names are one file: the same device and inode, links followed.
-bool SameFile(const QString& a, const QString& b) {
-    struct stat first {};
-    struct stat second {};
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 // Reads --from and --to, given together, and checks them against the maze.
@@ -135,14 +131,73 @@ Prepared<QString> OneMazeFile(const QCommandLineParser& parser, const QString& c
     return files.constFirst();
 }
 
-std::optional<ExitCode> RefuseOutputOverInput(const QString& command, const QString& output,
-                                              const QString& input) {
-    if (IsStandardOutput(output) || !SameFile(output, input)) {
-        return std::nullopt;
+namespace {
+
+// How a message names an output: "-o \"x\"", or "\"x\"" for a file the command names itself.
+QString Named(const OutputFile& output) {
+    const QString name = IsStandardOutput(output.path)
+                             ? QStringLiteral("- (standard output)")
+                             : QStringLiteral("\"%1\"").arg(Escaped(output.path));
+    return output.option.isEmpty() ? name : output.option + QLatin1Char(' ') + name;
+}
+
+// Where standard output goes, when it is a file that could be one of the others.
+Place StandardOutputPlace() {
+    Place place;
+    struct stat info {};
+    if (::fstat(STDOUT_FILENO, &info) == 0 && S_ISREG(info.st_mode)) {
+        place.file = FileDescriptor(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3));
+        place.info = info;
     }
-    return UsageError(command, QStringLiteral("-o \"%1\" is the maze file being read; writing "
-                                              "there would replace it, so nothing was written")
-                                   .arg(Escaped(output)));
+    return place;
+}
+
+} // namespace
+
+std::optional<ExitCode> RefuseOutputs(const QString& command, const QList<OutputFile>& outputs,
+                                      const QStringList& inputs, const QString& replaceOption) {
+    std::vector<Place> read;
+    for (const QString& input : inputs) {
+        read.push_back(FindPlace(input));
+    }
+    std::vector<Place> written;
+    for (const OutputFile& output : outputs) {
+        Place place;
+        if (IsStandardOutput(output.path)) {
+            place = StandardOutputPlace();
+        } else if (QString refusal = OutputRefusal(output.path, place); !refusal.isEmpty()) {
+            PrintErr(QStringLiteral("%1: %2").arg(OutputName(output.path),
+                                                  WithoutFileName(output.path, refusal)));
+            return ExitProblem;
+        }
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            if (place.SameAs(read[i])) {
+                return UsageError(command, QStringLiteral("%1 is the maze file being read "
+                                                          "(\"%2\"); writing there would "
+                                                          "replace it, so nothing was written")
+                                               .arg(Named(output), Escaped(inputs[qsizetype(i)])));
+            }
+        }
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            const OutputFile& other = outputs[qsizetype(i)];
+            const bool bothStandard = IsStandardOutput(output.path) && IsStandardOutput(other.path);
+            if (bothStandard || place.SameAs(written[i])) {
+                return UsageError(command, QStringLiteral("%1 is the same file as %2; one would "
+                                                          "replace the other, so nothing was "
+                                                          "written")
+                                               .arg(Named(output), Named(other)));
+            }
+        }
+        if (output.mustBeNew && place.Exists()) {
+            return UsageError(command,
+                              QStringLiteral("%1 is there already and is not replaced, so nothing "
+                                             "was written; move it away, choose another -o, or "
+                                             "give %2 to replace it")
+                                  .arg(Named(output), replaceOption));
+        }
+        written.push_back(std::move(place));
+    }
+    return std::nullopt;
 }
 
 std::optional<QPoint> ParseCell(const QString& text) {
@@ -243,7 +298,7 @@ Prepared<PictureRequest> StartPictureCommand(const QString& command, const QStri
         return *refused;
     }
     if (const std::optional<ExitCode> refused =
-            RefuseOutputOverInput(command, picture.output, *file)) {
+            RefuseOutputs(command, {OutputFile{QStringLiteral("-o"), picture.output}}, {*file})) {
         return *refused;
     }
     if (IsStandardOutput(picture.output)) {

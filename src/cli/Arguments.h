@@ -41,10 +41,22 @@ QString LastValue(const QCommandLineParser& parser, const QString& name);
 // The one maze file a command takes; a usage error when none or more than one is given.
 Prepared<QString> OneMazeFile(const QCommandLineParser& parser, const QString& command);
 
-// -o names the file to write; a usage error when it is the maze file being read (the same
-// file, through links too), which the output would replace.
-std::optional<ExitCode> RefuseOutputOverInput(const QString& command, const QString& output,
-                                              const QString& input);
+// A file a command writes: named by an option ("-o", "--key"), or by the command itself (no
+// option: a generated maze file, which must be new unless it may replace one).
+struct OutputFile {
+    QString option;
+    QString path;
+    bool mustBeNew = false;
+};
+
+// The one rule for the files a command writes, checked before anything is read or written:
+// each can be written (the writer's own checks: no planted link, no folder, no name ending in
+// "/"), none is one of the maze files read, none is another output of the same run (links,
+// ".", ".." and trailing slashes resolved; "-o -" is standard output, compared as the file it
+// goes to), and a file that must be new is not there yet ("--force" names the option that lets
+// it be replaced). The exit code when one is refused, reported.
+std::optional<ExitCode> RefuseOutputs(const QString& command, const QList<OutputFile>& outputs,
+                                      const QStringList& inputs, const QString& replaceOption = {});
 
 // "C,R" as a cell, or nothing when the text is not two whole numbers separated by a comma.
 std::optional<QPoint> ParseCell(const QString& text);

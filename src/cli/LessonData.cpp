@@ -318,9 +318,11 @@ QJsonArray CompactEvents(const QJsonArray& events) {
 }
 
 QString WithoutFolder(const QString& problem, const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    if (name != path && problem.startsWith(path)) {
-        return name + problem.mid(path.size());
+    // The problem names the file as the terminal shows it: escaped.
+    const QString shown = Escaped(path);
+    const QString name = Escaped(QFileInfo(path).fileName());
+    if (name != shown && problem.startsWith(shown)) {
+        return name + problem.mid(shown.size());
     }
     return problem;
 }

@@ -100,22 +100,33 @@ void ReserveStandardOutput() {
     messageStream = stderr;
 }
 
-QString WriteOutputFile(const QString& output, const QByteArray& bytes) {
+QString WithoutFileName(const QString& path, QString failure) {
+    const QString named = QStringLiteral("The file \"%1\" ").arg(path);
+    if (failure.startsWith(named)) {
+        failure.replace(0, named.size(), QStringLiteral("The file "));
+    }
+    return failure;
+}
+
+QString WriteOutputFile(const QString& output, const QByteArray& bytes, Existing existing,
+                        std::pair<dev_t, ino_t>* written) {
     if (!IsStandardOutput(output)) {
         // The writer names the file, as the window shows it; the command line names it first.
-        QString failure = WriteWholeFile(output, bytes);
-        const QString named = QStringLiteral("The file \"%1\" ").arg(output);
-        if (failure.startsWith(named)) {
-            failure.replace(0, named.size(), QStringLiteral("The file "));
-        }
-        return failure;
+        return WithoutFileName(output, WriteWholeFile(output, bytes, existing, written));
     }
     if (!WriteBytes(stdout, bytes)) {
         const int error = errno != 0 ? errno : EIO;
+        NoteFailure(stdout);
         return QStringLiteral("cannot write to standard output: %1")
             .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
     return {};
+}
+
+void ReportWriteFailure(const QString& output, const QString& failure) {
+    if (!IsStandardOutput(output) || failedStream != stdout) {
+        PrintErr(QStringLiteral("%1: %2").arg(OutputName(output), failure));
+    }
 }
 
 QString WriteOutputPng(const QString& output, const QImage& image) {
@@ -137,10 +148,7 @@ bool IsUtf8(const char* text) {
 }
 
 QString Escaped(const QString& text, qsizetype maxChars) {
-    const QByteArray bytes = text.toUtf8();
-    return QString::fromStdString(
-        MazeFile::Escaped(std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                          maxChars < 0 ? std::string_view::npos : std::size_t(maxChars)));
+    return MazeFile::EscapedText(text, maxChars);
 }
 
 QString Escaped(const char* bytes) {

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "maze/FileWriter.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QJsonArray>
@@ -66,9 +68,17 @@ bool IsStandardOutput(const QString& output);
 void ReserveStandardOutput();
 // Writes `bytes` as the whole file `output` (WriteWholeFile), or to standard output for "-".
 // Returns an empty text on success, else the reason, which does not repeat the file's name.
-QString WriteOutputFile(const QString& output, const QByteArray& bytes);
+// `existing` and `written` as WriteWholeFile takes them.
+QString WriteOutputFile(const QString& output, const QByteArray& bytes,
+                        Existing existing = Existing::Replace,
+                        std::pair<dev_t, ino_t>* written = nullptr);
+// The writer's `failure` for `path` without the file's name, which the command line puts first.
+QString WithoutFileName(const QString& path, QString failure);
 // The same for a picture, as PNG.
 QString WriteOutputPng(const QString& output, const QImage& image);
+// Reports that `output` could not be written (`failure`, from WriteOutputFile), once: for
+// standard output as any failed write to it is reported (FinishOutput).
+void ReportWriteFailure(const QString& output, const QString& failure);
 // How messages name an output file: escaped, or "standard output" for "-".
 QString OutputName(const QString& output);
 

@@ -137,6 +137,10 @@ Prepared<GenerateJob> StartGenerate(const QStringList& arguments) {
     if (const std::optional<ExitCode> refused = ReadSizeAndSeed(parser, command, job)) {
         return *refused;
     }
+    if (const std::optional<ExitCode> refused =
+            RefuseOutputs(command, {OutputFile{QStringLiteral("-o"), job.output}}, {})) {
+        return *refused;
+    }
     return job;
 }
 
@@ -158,7 +162,7 @@ int RunGenerate(const QStringList& arguments) {
     }
     if (const QString failure = WriteOutputFile(job->output, MazeFile::Write(maze));
         !failure.isEmpty()) {
-        PrintErr(QStringLiteral("%1: %2").arg(OutputName(job->output), failure));
+        ReportWriteFailure(job->output, failure);
         return ExitProblem;
     }
     PrintOut(QStringLiteral("%1: %2 x %3 maze written, seed %4")

@@ -209,7 +209,7 @@ int RunLesson(const QStringList& arguments) {
     const QByteArray page = LessonPage(parts);
     const QString shownName = OutputName(lesson.output);
     if (const QString failure = WriteOutputFile(lesson.output, page); !failure.isEmpty()) {
-        PrintErr(QStringLiteral("%1: the lesson cannot be written: %2").arg(shownName, failure));
+        ReportWriteFailure(lesson.output, failure);
         return ExitProblem;
     }
     PrintOut(QStringLiteral("%1: lesson of %2 steps written (%3 KB)")

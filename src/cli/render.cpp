@@ -74,7 +74,7 @@ int RunRender(const QStringList& arguments) {
 
     const QString shownName = OutputName(job->output);
     if (const QString failure = WriteOutputPng(job->output, state.MazeBitmap); !failure.isEmpty()) {
-        PrintErr(QStringLiteral("%1: %2").arg(shownName, failure));
+        ReportWriteFailure(job->output, failure);
         return ExitProblem;
     }
     PrintOut(QStringLiteral("%1: %2 x %3 picture written")

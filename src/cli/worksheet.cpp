@@ -71,7 +71,9 @@ QString WorksheetHelp() {
                "hard mazes get open rooms, dead ends joined to the corridor beyond and walls\n"
                "knocked through, so that the route walked doubles back on itself. A band a size\n"
                "cannot hold is refused. Each maze is also written beside the PDF as\n"
-               "SHEETS-01.txt, SHEETS-02.txt, ... for the window's File > Open.\n"
+               "SHEETS-01.txt, SHEETS-02.txt, ... for the window's File > Open; a file of that\n"
+               "name that is there already is kept, and nothing is written, unless --force is\n"
+               "given.\n"
                "\n"
                "Options:\n"
                "  --from C,R, --to C,R     the start and destination in every FILE (COLUMN,ROW,\n"
@@ -91,7 +93,9 @@ QString WorksheetHelp() {
                "  --language L             de, en or es: the sheets' language (default: the\n"
                "                           locale's where it is one of these, else en)\n"
                "  --key KEY.pdf            writes the answer keys to KEY.pdf instead\n"
-               "  -o, --output SHEETS.pdf  the PDF to write\n"
+               "  --force                  lets --generate replace maze files of the same names\n"
+               "  -o, --output SHEETS.pdf  the PDF to write; - for standard output (not with\n"
+               "                           --generate, whose maze files are named after it)\n"
                "  -h, --help               shows this help\n"
                "\n") +
            ExitCodesHelp() +
@@ -112,6 +116,7 @@ struct Request {
     int rows = 0;
     quint64 seed = 0;
     const Band* band = nullptr;
+    bool force = false; // generated maze files may replace files of their names
 };
 
 void AddOptions(QCommandLineParser& parser) {
@@ -123,6 +128,7 @@ void AddOptions(QCommandLineParser& parser) {
     }
     parser.addOption(QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")}, QString(),
                                         QStringLiteral("FILE")));
+    parser.addOption(QCommandLineOption(QStringLiteral("force")));
 }
 
 // A whole number from `low` to `high` given for option `name`, or `fallback` when not given.
@@ -165,7 +171,7 @@ std::optional<QString> ReadGenerateOptions(const QCommandLineParser& parser, Req
     }
     if (!request.band) {
         return QStringLiteral("--difficulty must be easy, medium or hard, not \"%1\"")
-            .arg(difficulty);
+            .arg(Escaped(difficulty));
     }
     if (request.columns * request.rows < request.band->minEntered) {
         return QStringLiteral("a %1 sheet needs a search that enters at least %2 cells, and a "
@@ -184,7 +190,7 @@ std::optional<QString> ReadGenerateOptions(const QCommandLineParser& parser, Req
         if (!ok || text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
             return QStringLiteral("--seed \"%1\" is not a whole number from 0 to "
                                   "18446744073709551615")
-                .arg(text);
+                .arg(Escaped(text));
         }
     } else {
         std::random_device device;
@@ -213,7 +219,7 @@ std::optional<QString> ReadRequest(const QCommandLineParser& parser, Request& re
                           : Locale::UsesLetterPaper() ? QStringLiteral("letter")
                                                       : QStringLiteral("a4");
     if (paper != QLatin1String("a4") && paper != QLatin1String("letter")) {
-        return QStringLiteral("--paper must be a4 or letter, not \"%1\"").arg(paper);
+        return QStringLiteral("--paper must be a4 or letter, not \"%1\"").arg(Escaped(paper));
     }
     request.paper = paper == QLatin1String("letter") ? Paper::Letter : Paper::A4;
     if (parser.isSet(QStringLiteral("language"))) {
@@ -231,8 +237,13 @@ std::optional<QString> ReadRequest(const QCommandLineParser& parser, Request& re
         return generating ? QStringLiteral("give maze files or --generate, not both")
                           : QStringLiteral("give maze files, or --generate N");
     }
+    request.force = parser.isSet(QStringLiteral("force"));
+    if (generating && IsStandardOutput(request.output)) {
+        return QStringLiteral("--generate writes its maze files beside the PDF, named after it: "
+                              "give -o a file name, not -");
+    }
     if (!generating) {
-        for (const char* name : {"columns", "rows", "seed", "difficulty"}) {
+        for (const char* name : {"columns", "rows", "seed", "difficulty", "force"}) {
             if (parser.isSet(QString::fromLatin1(name))) {
                 return QStringLiteral("--%1 goes with --generate").arg(QString::fromLatin1(name));
             }
@@ -330,9 +341,15 @@ QString GeneratedName(const Request& request, int number) {
     return QStringLiteral("%1-%2.txt").arg(base).arg(number, 2, 10, QLatin1Char('0'));
 }
 
+// A set of sheets and the files to write for it: each maze file's name and bytes.
+struct SheetSet {
+    QList<WorksheetSheet> sheets;
+    QList<std::pair<QString, QByteArray>> mazeFiles;
+};
+
 // N different mazes in the band, or the exit code when they cannot be made (reported). Their
-// maze files are written, beside the PDF, once all are made.
-Prepared<QList<WorksheetSheet>> GenerateSheets(const Request& request) {
+// maze files are written, beside the PDF, with it.
+Prepared<SheetSet> GenerateSheets(const Request& request) {
     // A set stops trying once it has made more than this many mazes for each sheet it holds
     // (and one more): the band is then out of reach on this size, or nearly so. A set in its
     // band at 21 x 14 needs about 1 maze a sheet when easy, 2 when medium and 1.3 when hard.
@@ -369,28 +386,18 @@ Prepared<QList<WorksheetSheet>> GenerateSheets(const Request& request) {
         return ExitProblem;
     }
     PrintOut(QStringLiteral("seed %1").arg(request.seed));
+    SheetSet set{sheets, {}};
     for (int i = 0; i < files.size(); ++i) {
-        const QString path = GeneratedName(request, i + 1);
-        if (const QString failure = WriteOutputFile(path, files[i]); !failure.isEmpty()) {
-            PrintErr(QStringLiteral("%1: %2").arg(OutputName(path), failure));
-            return ExitProblem;
-        }
+        set.mazeFiles.append({GeneratedName(request, i + 1), files[i]});
     }
-    return sheets;
+    return set;
 }
 
 // The given maze files, each loaded as the window loads it and searched from --from to --to;
 // or the exit code when one is refused (reported).
-Prepared<QList<WorksheetSheet>> GivenSheets(const QCommandLineParser& parser,
-                                            const Request& request) {
+Prepared<SheetSet> GivenSheets(const QCommandLineParser& parser, const Request& request) {
     QList<WorksheetSheet> sheets;
     for (const QString& path : request.files) {
-        for (const QString& output : {request.output, request.keyOutput}) {
-            if (const std::optional<ExitCode> refused =
-                    RefuseOutputOverInput(Command, output, path)) {
-                return *refused;
-            }
-        }
         Prepared<RouteRequest> route =
             ReadRouteRequest(parser, Command, path, RouteCells::Required);
         if (!route) {
@@ -411,7 +418,7 @@ Prepared<QList<WorksheetSheet>> GivenSheets(const QCommandLineParser& parser,
         sheets.append(SolveSheet(state, QFileInfo(path).fileName(), route->start,
                                  route->destination, request));
     }
-    return sheets;
+    return SheetSet{sheets, {}};
 }
 
 void ReportSheets(const QList<WorksheetSheet>& sheets) {
@@ -436,29 +443,78 @@ void ReportSheets(const QList<WorksheetSheet>& sheets) {
     }
 }
 
-// Writes the PDF (and the keys' PDF) through the one file-writing function; the exit code.
-int WritePdfs(const QList<WorksheetSheet>& sheets, const Request& request) {
+// A file of the run, written or to be written.
+struct RunFile {
+    QString path;
+    QByteArray bytes;
+    Existing existing = Existing::Replace;
+    QString written;                             // what is said once every file is written
+    std::optional<std::pair<dev_t, ino_t>> made; // made new by this run
+};
+
+// Writes the maze files, the PDF and the keys' PDF through the one file-writing function, and
+// says so once all are written; when one cannot be, the files this run made new are removed
+// again, so that a failed run leaves nothing new. The exit code.
+int WriteFiles(const SheetSet& set, const Request& request) {
     const bool ownKey = !request.keyOutput.isEmpty();
-    QList<std::pair<QString, QByteArray>> files{
-        {request.output, WorksheetPdf(sheets, request.paper, true, !ownKey, *request.texts)}};
-    if (ownKey) {
-        files.append(
-            {request.keyOutput, WorksheetPdf(sheets, request.paper, false, true, *request.texts)});
+    const auto pages = [](qsizetype count) {
+        return (count == 1 ? QStringLiteral("%1 page written") : QStringLiteral("%1 pages written"))
+            .arg(count);
+    };
+    QList<RunFile> files;
+    for (const auto& [path, bytes] : set.mazeFiles) {
+        files.append({path, bytes, request.force ? Existing::Replace : Existing::Keep, {}, {}});
     }
-    for (const auto& [path, bytes] : files) {
-        const QString failure = bytes.isEmpty() ? QStringLiteral("the PDF could not be made")
-                                                : WriteOutputFile(path, bytes);
+    const qsizetype count = set.sheets.size();
+    files.append({request.output,
+                  WorksheetPdf(set.sheets, request.paper, true, !ownKey, *request.texts),
+                  Existing::Replace,
+                  pages(ownKey ? count : 2 * count),
+                  {}});
+    if (ownKey) {
+        files.append({request.keyOutput,
+                      WorksheetPdf(set.sheets, request.paper, false, true, *request.texts),
+                      Existing::Replace,
+                      pages(count),
+                      {}});
+    }
+    for (RunFile& file : files) {
+        const bool isNew = !IsStandardOutput(file.path) && !FindPlace(file.path).Exists();
+        std::pair<dev_t, ino_t> made{};
+        const QString failure = file.bytes.isEmpty()
+                                    ? QStringLiteral("the PDF could not be made")
+                                    : WriteOutputFile(file.path, file.bytes, file.existing, &made);
         if (!failure.isEmpty()) {
-            PrintErr(QStringLiteral("%1: %2").arg(OutputName(path), failure));
+            ReportWriteFailure(file.path, failure);
+            for (const RunFile& done : files) {
+                if (done.made) {
+                    RemoveWrittenFile(done.path, *done.made);
+                }
+            }
             return ExitProblem;
         }
-        const qsizetype pages = ownKey ? sheets.size() : 2 * sheets.size();
-        PrintOut((pages == 1 ? QStringLiteral("%1: %2 page written")
-                             : QStringLiteral("%1: %2 pages written"))
-                     .arg(OutputName(path))
-                     .arg(pages));
+        if (isNew) {
+            file.made = made;
+        }
+    }
+    for (const RunFile& file : files) {
+        if (!file.written.isEmpty()) {
+            PrintOut(QStringLiteral("%1: %2").arg(OutputName(file.path), file.written));
+        }
     }
     return ExitOk;
+}
+
+// The outputs of the run, checked by the one rule before anything is read or written.
+std::optional<ExitCode> RefuseRunOutputs(const Request& request) {
+    QList<OutputFile> outputs{{QStringLiteral("-o"), request.output}};
+    if (!request.keyOutput.isEmpty()) {
+        outputs.append({QStringLiteral("--key"), request.keyOutput});
+    }
+    for (int number = 1; number <= request.generate; ++number) {
+        outputs.append({QString(), GeneratedName(request, number), !request.force});
+    }
+    return RefuseOutputs(Command, outputs, request.files, QStringLiteral("--force"));
 }
 
 // What a worksheet command needs: its options read and checked (`parser` keeps the route
@@ -475,6 +531,12 @@ Prepared<Request> StartWorksheet(QCommandLineParser& parser, const QStringList& 
             ReadRequest(parser, request, window.MaxColumn + 1, window.MaxRow + 1)) {
         return UsageError(Command, *reason);
     }
+    if (const std::optional<ExitCode> refused = RefuseRunOutputs(request)) {
+        return *refused;
+    }
+    if (IsStandardOutput(request.output) || IsStandardOutput(request.keyOutput)) {
+        ReserveStandardOutput();
+    }
     return request;
 }
 
@@ -486,11 +548,11 @@ int RunWorksheet(const QStringList& arguments) {
     if (!request) {
         return request.Exit();
     }
-    const Prepared<QList<WorksheetSheet>> sheets =
+    const Prepared<SheetSet> set =
         request->generate > 0 ? GenerateSheets(*request) : GivenSheets(parser, *request);
-    if (!sheets) {
-        return sheets.Exit();
+    if (!set) {
+        return set.Exit();
     }
-    ReportSheets(*sheets);
-    return WritePdfs(*sheets, *request);
+    ReportSheets(set->sheets);
+    return WriteFiles(*set, *request);
 }

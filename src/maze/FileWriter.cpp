@@ -17,7 +17,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -29,10 +31,6 @@ QString SystemReason(int error) {
 
 QString CannotWrite(const QString& path, const QString& reason) {
     return QStringLiteral("The file \"%1\" cannot be written: %2.").arg(path, reason);
-}
-
-const char* OrHere(const QByteArray& folder) {
-    return folder.isEmpty() ? "." : folder.constData();
 }
 
 QByteArray Joined(const QByteArray& folder, const QByteArray& name) {
@@ -49,22 +47,38 @@ QList<QByteArray> Components(const QByteArray& path) {
     return parts;
 }
 
+// Whether a name, as written, can only mean a folder: it ends in "/", "/." or "/..", or is
+// "." or "..". The system drops such endings when it looks the name up, so they are seen here.
+bool NamesAFolder(const QByteArray& path) {
+    return path.endsWith('/') || path == "." || path == ".." || path.endsWith("/.") ||
+           path.endsWith("/..");
+}
+
 // The rule the kernel's protected_symlinks applies on open, kept here because links are
 // followed by hand: in a sticky folder others may write to (/tmp, a class's shared folder),
 // only a link of the user's own or of the folder's owner is followed.
-bool MayFollow(const QByteArray& folder, const struct stat& link) {
+bool IsShared(const struct stat& folder) {
+    return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+bool MayFollow(int folder, const struct stat& link) {
     struct stat info {};
-    if (::stat(OrHere(folder), &info) != 0) {
+    if (::fstat(folder, &info) != 0) {
         return false;
     }
-    const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == info.st_uid;
+    return !IsShared(info) || link.st_uid == ::geteuid() || link.st_uid == info.st_uid;
+}
+
+// Whether `folder` is in the process file system, whose links are no names.
+bool IsProcess(int folder) {
+    struct statfs system {};
+    return ::fstatfs(folder, &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
 }
 
 // A link's target as the bytes it holds: a name need not be valid text to be a name.
-bool ReadLink(const QByteArray& link, QByteArray& target) {
+bool ReadLink(int link, QByteArray& target) {
     QByteArray buffer(4096, '\0');
-    const ssize_t size = ::readlink(link.constData(), buffer.data(), std::size_t(buffer.size()));
+    const ssize_t size = ::readlinkat(link, "", buffer.data(), std::size_t(buffer.size()));
     if (size < 0) {
         return false;
     }
@@ -76,50 +90,103 @@ bool ReadLink(const QByteArray& link, QByteArray& target) {
     return true;
 }
 
-// Where a save really goes: every link on the way is followed by hand, so that the temporary
-// goes beside the file itself and the rename replaces the file, not the link.
-struct Target {
-    QByteArray folder; // empty for the working folder
-    QByteArray name;
-    QByteArray refusedLink; // a link not followed (see MayFollow)
-    int error = 0;
-};
+} // namespace
 
-Target Resolve(const QByteArray& path) {
-    Target target;
-    QByteArray done = path.startsWith('/') ? QByteArray("/") : QByteArray();
-    QList<QByteArray> left = Components(path);
+Place FindPlace(const QString& path) {
+    Place place;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.isEmpty()) {
+        place.error = ENOENT;
+        return place;
+    }
+    place.namesAFolder = NamesAFolder(encoded);
+    const bool absolute = encoded.startsWith('/');
+    place.folder = FileDescriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    QByteArray shown = absolute ? QByteArray("/") : QByteArray();
+    QList<QByteArray> left = Components(encoded);
+    if (place.folder.Get() < 0) {
+        place.error = errno;
+        return place;
+    }
     for (int links = 0; !left.isEmpty();) {
-        const QByteArray next = Joined(done, left.takeFirst());
+        const QByteArray name = left.takeFirst();
+        FileDescriptor next(
+            ::openat(place.folder.Get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat info {};
-        const bool found = ::lstat(next.constData(), &info) == 0;
-        if (found && S_ISLNK(info.st_mode)) {
-            QByteArray destination;
+        if (next.Get() < 0 || ::fstat(next.Get(), &info) != 0) {
+            // A missing file is written new; a missing folder is the system's answer.
+            place.error = errno == ENOENT && left.isEmpty() && name != ".." ? 0 : errno;
+            place.name = name;
+            return place;
+        }
+        if (S_ISLNK(info.st_mode) && IsProcess(place.folder.Get())) {
+            // /dev/fd/N and /proc/self/fd/N lead to what a descriptor holds, a pipe the shell
+            // made for <(...) perhaps, which has no name to follow: the system follows them.
+            next =
+                FileDescriptor(::openat(place.folder.Get(), name.constData(), O_PATH | O_CLOEXEC));
+            if (next.Get() < 0 || ::fstat(next.Get(), &info) != 0) {
+                place.error = errno;
+                return place;
+            }
+            if (left.isEmpty()) {
+                place.name = name;
+                place.file = std::move(next);
+                place.info = info;
+                return place;
+            }
+        } else if (S_ISLNK(info.st_mode)) {
+            QByteArray target;
             if (++links > 40) {
-                target.error = ELOOP;
-            } else if (!MayFollow(done, info)) {
-                target.refusedLink = next;
-            } else if (!ReadLink(next, destination)) {
-                target.error = errno;
+                place.error = ELOOP;
+            } else if (!MayFollow(place.folder.Get(), info)) {
+                place.refusedLink = Joined(shown, name);
+            } else if (!ReadLink(next.Get(), target)) {
+                place.error = errno;
             } else {
-                done = destination.startsWith('/') ? QByteArray("/") : done;
-                left = Components(destination) + left;
+                if (left.isEmpty() && NamesAFolder(target)) {
+                    place.namesAFolder = true;
+                }
+                if (target.startsWith('/')) {
+                    place.folder = FileDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                    shown = "/";
+                }
+                left = Components(target) + left;
+                if (left.isEmpty()) {
+                    place.namesAFolder = true;
+                    place.error = EISDIR;
+                    return place;
+                }
                 continue;
             }
-            return target;
+            return place;
         }
-        // A missing file is written new; a missing folder is the system's answer.
-        if (!found && (errno != ENOENT || !left.isEmpty())) {
-            target.error = errno;
-            return target;
+        if (left.isEmpty() && name != "..") {
+            place.name = name;
+            place.file = std::move(next);
+            place.info = info;
+            return place;
         }
-        done = next;
+        if (!S_ISDIR(info.st_mode)) {
+            place.error = ENOTDIR;
+            return place;
+        }
+        place.folder = std::move(next);
+        shown = Joined(shown, name);
     }
-    const qsizetype slash = done.lastIndexOf('/');
-    target.folder = slash < 0 ? QByteArray() : done.left(std::max<qsizetype>(slash, 1));
-    target.name = done.mid(slash + 1);
-    target.error = target.name.isEmpty() ? EISDIR : 0;
-    return target;
+    // Only folders on the way: "/", ".", "a/..".
+    place.namesAFolder = true;
+    place.error = EISDIR;
+    return place;
+}
+
+namespace {
+
+// The same file or the same name in the same folder.
+bool SameObject(int a, int b) {
+    struct stat first {};
+    struct stat second {};
+    return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 QString RefusedLink(const QByteArray& path, const QByteArray& link) {
@@ -132,11 +199,23 @@ QString RefusedLink(const QByteArray& path, const QByteArray& link) {
                      QStringLiteral("it leads through \"%1\",").arg(QFile::decodeName(link)));
 }
 
-// The folder is opened for reading where allowed, so that it can be synced after the rename.
-int OpenFolder(const QByteArray& folder) {
-    const int fd = ::open(OrHere(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return fd >= 0 || errno != EACCES ? fd
-                                      : ::open(OrHere(folder), O_PATH | O_DIRECTORY | O_CLOEXEC);
+// Why nothing may be written at `place`, or an empty text.
+QString WriteRefusal(const QString& path, const Place& place) {
+    if (!place.refusedLink.isEmpty()) {
+        return RefusedLink(QFile::encodeName(path), place.refusedLink);
+    }
+    if (place.namesAFolder) {
+        return QStringLiteral("a name that ends in \"/\" or \"/.\" names a folder, not a file; "
+                              "give the file's own name. Nothing was written");
+    }
+    if (place.error != 0) {
+        return SystemReason(place.error);
+    }
+    if (place.Exists() && !S_ISREG(place.info.st_mode)) {
+        return QStringLiteral("it is %1, not a regular file; nothing was written to it")
+            .arg(QLatin1String(FileKindName(place.info.st_mode)));
+    }
+    return {};
 }
 
 mode_t CurrentUmask() {
@@ -205,10 +284,17 @@ std::vector<QByteArray> AttributeNames(const char* data, ssize_t size) {
     return names;
 }
 
-std::vector<QByteArray> ListAttributes(int fd, const QByteArray& path) {
+// A name that reaches the file an O_PATH descriptor holds, for the calls that take no such
+// descriptor.
+QByteArray ThroughDescriptor(int fd) {
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
+std::vector<QByteArray> ListAttributes(int fd, bool pathOnly) {
     std::vector<char> list(65536);
-    const ssize_t size = fd >= 0 ? ::flistxattr(fd, list.data(), list.size())
-                                 : ::llistxattr(path.constData(), list.data(), list.size());
+    const ssize_t size =
+        pathOnly ? ::listxattr(ThroughDescriptor(fd).constData(), list.data(), list.size())
+                 : ::flistxattr(fd, list.data(), list.size());
     return AttributeNames(list.data(), size);
 }
 
@@ -219,10 +305,10 @@ bool MayGoWithout(const QByteArray& name) {
            (name.startsWith("security.") || name.startsWith("trusted."));
 }
 
-bool CopyAttribute(int fd, const QByteArray& from, const QByteArray& name) {
+bool CopyAttribute(int fd, int from, const QByteArray& name) {
     std::vector<char> value(65536);
-    const ssize_t size =
-        ::lgetxattr(from.constData(), name.constData(), value.data(), value.size());
+    const ssize_t size = ::getxattr(ThroughDescriptor(from).constData(), name.constData(),
+                                    value.data(), value.size());
     return (size >= 0 &&
             ::fsetxattr(fd, name.constData(), value.data(), std::size_t(size), 0) == 0) ||
            MayGoWithout(name);
@@ -230,14 +316,14 @@ bool CopyAttribute(int fd, const QByteArray& from, const QByteArray& name) {
 
 // The old file's extended attributes, its access control list (system.posix_acl_access)
 // included, and none that the folder gave the temporary (a default access list).
-QString CopyAttributes(int fd, const QByteArray& from) {
-    const std::vector<QByteArray> old = ListAttributes(-1, from);
+QString CopyAttributes(int fd, int from) {
+    const std::vector<QByteArray> old = ListAttributes(from, true);
     for (const QByteArray& name : old) {
         if (!CopyAttribute(fd, from, name)) {
             return QStringLiteral("its access lists cannot be kept: %1").arg(SystemReason(errno));
         }
     }
-    for (const QByteArray& name : ListAttributes(fd, {})) {
+    for (const QByteArray& name : ListAttributes(fd, false)) {
         if (std::find(old.begin(), old.end(), name) == old.end() &&
             ::fremovexattr(fd, name.constData()) != 0 && !MayGoWithout(name)) {
             return QStringLiteral("its access lists cannot be kept: %1").arg(SystemReason(errno));
@@ -249,12 +335,12 @@ QString CopyAttributes(int fd, const QByteArray& from) {
 // The old file's owner, group, attributes and mode, given to the new one once its contents are
 // on the disk. The mode comes last: it opens the file to others, and it sets an access list's
 // mask to the old group bits.
-QString KeepMetadata(int fd, const QByteArray& oldPath, const struct stat* old, mode_t mode) {
-    if (old != nullptr) {
+QString KeepMetadata(int fd, const Place* model, mode_t mode) {
+    if (model != nullptr) {
         bool groupKept = false;
-        QString failure = KeepOwnerAndGroup(fd, *old, groupKept);
+        QString failure = KeepOwnerAndGroup(fd, model->info, groupKept);
         if (failure.isEmpty()) {
-            failure = CopyAttributes(fd, oldPath);
+            failure = CopyAttributes(fd, model->file.Get());
         }
         if (!failure.isEmpty()) {
             return failure;
@@ -264,25 +350,43 @@ QString KeepMetadata(int fd, const QByteArray& oldPath, const struct stat* old, 
     return ::fchmod(fd, mode) == 0 ? QString() : SystemReason(errno);
 }
 
+// Whether the file at `place` may serve as the model of the new one: not when another user
+// owns it in a sticky folder others may write to, where anyone may leave a file ready with
+// the mode and access list they like.
+bool IsModel(const Place& place, int folder) {
+    struct stat info {};
+    return place.Exists() &&
+           (place.info.st_uid == ::geteuid() || (::fstat(folder, &info) == 0 && !IsShared(info)));
+}
+
+// Why another user's file in a sticky folder could not be replaced.
+QString NotTheOwner() {
+    return QStringLiteral(
+        "it belongs to another user, and in this folder (others may write to it, and it is "
+        "sticky) only a file's owner or the folder's owner may replace it; nothing was written. "
+        "Save under another name, or ask the file's owner to remove it");
+}
+
+// The temporary renamed to `name`; with Existing::Keep a file of that name is never replaced.
+bool RenameInto(SaveTemporary& temporary, const QByteArray& name, Existing existing) {
+    return existing == Existing::Replace ? temporary.CloseAndRenameTo(name)
+                                         : temporary.CloseAndRenameNewTo(name);
+}
+
 // Writes the temporary in full, syncs it (some file systems report a full disk only then),
-// gives it the old file's metadata and renames it over `name`; the folder is synced last, so
-// that after a power cut either the old or the new file is there.
-QString SaveInFolder(int folder, const QByteArray& folderPath, const QByteArray& name,
-                     const QByteArray& bytes) {
-    struct stat old {};
-    const bool exists = ::fstatat(folder, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!exists && errno != ENOENT) {
-        return SystemReason(errno);
-    }
-    if (exists && !S_ISREG(old.st_mode)) {
-        return QStringLiteral("it is %1, not a regular file; nothing was written to it")
-            .arg(QLatin1String(FileKindName(old.st_mode)));
+// gives it the old file's metadata and renames it over the place's name; the folder is synced
+// last, so that after a power cut either the old or the new file is there.
+QString SaveInFolder(int folder, const Place& place, const QByteArray& bytes, Existing existing,
+                     std::pair<dev_t, ino_t>* written) {
+    if (place.Exists() && existing == Existing::Keep) {
+        return SystemReason(EEXIST);
     }
     // A file the user may not write stays as it is, though its folder would allow replacing it.
-    if (exists && ::faccessat(folder, name.constData(), W_OK, 0) != 0) {
+    if (place.Exists() && ::access(ThroughDescriptor(place.file.Get()).constData(), W_OK) != 0) {
         return SystemReason(errno);
     }
-    const mode_t mode = exists ? old.st_mode & 07777 : NewFileMode(folder);
+    const bool model = IsModel(place, folder);
+    const mode_t mode = model ? place.info.st_mode & 07777 : NewFileMode(folder);
     SaveTemporary temporary(folder);
     if (!temporary.Create()) {
         return SystemReason(errno);
@@ -291,13 +395,21 @@ QString SaveInFolder(int folder, const QByteArray& folderPath, const QByteArray&
     if (!WriteAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0) {
         return SystemReason(errno);
     }
-    const QString failure =
-        KeepMetadata(fd, Joined(folderPath, name), exists ? &old : nullptr, mode);
+    const QString failure = KeepMetadata(fd, model ? &place : nullptr, mode);
     if (!failure.isEmpty()) {
         return failure;
     }
-    if (!temporary.CloseAndRenameTo(name)) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) {
         return SystemReason(errno);
+    }
+    if (!RenameInto(temporary, place.name, existing)) {
+        return errno == EPERM && place.Exists() && place.info.st_uid != ::geteuid()
+                   ? NotTheOwner()
+                   : SystemReason(errno);
+    }
+    if (written != nullptr) {
+        *written = {made.st_dev, made.st_ino};
     }
     // The new file is in place; a folder that cannot be synced cannot undo that.
     [[maybe_unused]] const int synced = ::fsync(folder);
@@ -306,25 +418,60 @@ QString SaveInFolder(int folder, const QByteArray& folderPath, const QByteArray&
 
 } // namespace
 
-QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+bool Place::SameAs(const Place& other) const {
+    if (Exists() || other.Exists()) {
+        return Exists() && other.Exists() && info.st_dev == other.info.st_dev &&
+               info.st_ino == other.info.st_ino;
+    }
+    return folder.Get() >= 0 && other.folder.Get() >= 0 && name == other.name &&
+           SameObject(folder.Get(), other.folder.Get());
+}
+
+QString OutputRefusal(const QString& path, Place& place) {
     if (path.isEmpty()) {
         return QStringLiteral("No file name was given.");
     }
-    const QByteArray encoded = QFile::encodeName(path);
-    const Target target = Resolve(encoded);
-    if (!target.refusedLink.isEmpty()) {
-        return CannotWrite(path, RefusedLink(encoded, target.refusedLink));
+    place = FindPlace(path);
+    const QString refusal = WriteRefusal(path, place);
+    return refusal.isEmpty() ? refusal : CannotWrite(path, refusal);
+}
+
+QString WriteWholeFile(const QString& path, const QByteArray& bytes, Existing existing,
+                       std::pair<dev_t, ino_t>* written) {
+    Place place;
+    if (const QString refusal = OutputRefusal(path, place); !refusal.isEmpty()) {
+        return refusal;
     }
-    if (target.error != 0) {
-        return CannotWrite(path, SystemReason(target.error));
-    }
-    const int folder = OpenFolder(target.folder);
-    if (folder < 0) {
-        return CannotWrite(path, SystemReason(errno));
-    }
-    const QString failure = SaveInFolder(folder, target.folder, target.name, bytes);
-    ::close(folder);
+    // The folder is opened for reading where allowed, so that it can be synced after the
+    // rename; it is the very folder found above, not one found by its name again.
+    const FileDescriptor readable(
+        ::openat(place.folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const int folder = readable.Get() >= 0 ? readable.Get() : place.folder.Get();
+    const QString failure = SaveInFolder(folder, place, bytes, existing, written);
     return failure.isEmpty() ? failure : CannotWrite(path, failure);
+}
+
+bool RemoveWrittenFile(const QString& path, std::pair<dev_t, ino_t> written) {
+    const Place place = FindPlace(path);
+    return place.Exists() && place.info.st_dev == written.first &&
+           place.info.st_ino == written.second &&
+           ::unlinkat(place.folder.Get(), place.name.constData(), 0) == 0;
 }
 
 QByteArray PngBytes(const QImage& image) {

@@ -21,6 +21,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,6 +170,22 @@ std::size_t Utf8Length(std::string_view text) {
     return length;
 }
 
+// Whether `character` (one UTF-8 character) turns the direction of the text after it: the
+// embeddings, overrides and isolates (U+202A..U+202E, U+2066..U+2069) and the marks (U+200E,
+// U+200F, U+061C). Shown as they are, they make a line read in another order than it is.
+bool IsBidiControl(std::string_view character) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
+    if (character.size() == 2) {
+        return byte(0) == 0xD8 && byte(1) == 0x9C; // U+061C
+    }
+    if (character.size() != 3 || byte(0) != 0xE2) {
+        return false;
+    }
+    return (byte(1) == 0x80 &&
+            (byte(2) == 0x8E || byte(2) == 0x8F || (byte(2) >= 0xAA && byte(2) <= 0xAE))) ||
+           (byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9);
+}
+
 void AppendHex(std::string& out, std::string_view bytes) {
     constexpr char hex[] = "0123456789abcdef";
     for (const char ch : bytes) {
@@ -274,23 +291,6 @@ Error FileError(const QString& path, const std::string& what) {
     return Error("The file \"" + FileName(path) + "\" " + what, "The file " + what);
 }
 
-// Closes the descriptor however the read ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // read(2), again after a signal.
 qsizetype ReadSome(int fd, char* data, qsizetype size) {
     for (;;) {
@@ -301,23 +301,127 @@ qsizetype ReadSome(int fd, char* data, qsizetype size) {
     }
 }
 
-// The descriptor was opened without blocking, so that a named pipe with no writer cannot hold
-// the program. A pipe gives its first bytes, says it has none yet (a writer is there: wait for
-// it from now on) or is at its end at once: with no writer, it is refused.
-void WaitForWriters(int fd, const QString& path, const struct stat& info, QByteArray& bytes,
-                    qsizetype& length) {
-    if (S_ISFIFO(info.st_mode)) {
-        const qsizetype got = ReadSome(fd, bytes.data(), bytes.size());
-        if (got == 0) {
-            throw FileError(path, "is a named pipe with no writer; nothing was read from it.");
-        }
-        if (got < 0 && errno != EAGAIN) {
-            throw FileError(path, "cannot be read: " + SystemReason(errno));
-        }
-        length = std::max<qsizetype>(got, 0);
+// Opens the file `place` holds for reading, without blocking (a named pipe with no writer must
+// not hold the program): the very file found, through its descriptor; or, without /proc, by
+// its name in the folder already opened, never through a link, and only when it is still the
+// file that was found.
+int OpenFound(const QString& path, const Place& place) {
+    constexpr int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(("/proc/self/fd/" + std::to_string(place.file.Get())).c_str(), flags);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::openat(place.folder.Get(), place.name.constData(), flags | O_NOFOLLOW);
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (fd < 0) {
+        throw FileError(path, "cannot be opened: " + SystemReason(errno));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_dev != place.info.st_dev ||
+        info.st_ino != place.info.st_ino) {
+        ::close(fd);
+        throw FileError(path, "was replaced while it was being opened; nothing was read from it.");
+    }
+    return fd;
 }
+
+// A pipe or device sends what it likes for as long as it likes: each wait for its next bytes
+// lasts PipeWaitSeconds at most, and its first line, the header, must come within
+// MaxPipeHeaderBytes and be one the reader takes. Then no more is read than a maze of that
+// size can hold (PipeBytesFor).
+class BoundedRead {
+public:
+    BoundedRead(const QString& path, int fd, bool fifo) : path_(path), fd_(fd), fifo_(fifo) {}
+
+    // Reads from the pipe or device into `bytes` up to its end.
+    void Into(QByteArray& bytes) {
+        qsizetype length = 0;
+        qint64 limit = MaxPipeHeaderBytes;
+        bool headerRead = false;
+        for (bool first = true;; first = false) {
+            if (length == bytes.size()) {
+                bytes.resize(std::min<qint64>(length + (qint64(1) << 20), limit + 1));
+            }
+            const qsizetype got = ReadSome(fd_, bytes.data() + length, bytes.size() - length);
+            if (got == 0 && first && fifo_) {
+                throw FileError(path_, "is a named pipe with no writer; nothing was read from it.");
+            }
+            if (got == 0) {
+                break;
+            }
+            if (got < 0 && errno == EAGAIN) {
+                Wait();
+                continue;
+            }
+            if (got < 0) {
+                throw FileError(path_, "cannot be read: " + SystemReason(errno));
+            }
+            length += got;
+            if (!headerRead) {
+                headerRead = HeaderIn(bytes, length, limit);
+            }
+            if (length > limit) {
+                throw FileError(path_, headerRead ? TooMuch(limit) : LongHeader());
+            }
+        }
+        bytes.truncate(length);
+    }
+
+private:
+    void Wait() {
+        pollfd waiting{fd_, POLLIN, 0};
+        for (;;) {
+            const int ready = ::poll(&waiting, 1, PipeWaitSeconds * 1000);
+            if (ready > 0) {
+                return;
+            }
+            if (ready == 0) {
+                throw FileError(path_, "sent nothing for " + std::to_string(PipeWaitSeconds) +
+                                           " seconds; it is given up, and nothing was read "
+                                           "from it.");
+            }
+            if (errno != EINTR) {
+                throw FileError(path_, "cannot be read: " + SystemReason(errno));
+            }
+        }
+    }
+
+    // Whether the first `length` bytes hold the whole header line; if so it is judged as the
+    // reader judges it (a bad one throws the reader's own error) and `limit` becomes what a
+    // maze of its size may take.
+    bool HeaderIn(const QByteArray& bytes, qsizetype length, qint64& limit) {
+        const std::string_view read(bytes.constData(), std::size_t(length));
+        const std::size_t end = read.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            if (length > MaxPipeHeaderBytes) {
+                throw FileError(path_, LongHeader());
+            }
+            return false;
+        }
+        const QByteArray header = bytes.left(qsizetype(end) + 1);
+        const Bom bom = DetectBom(header);
+        if (bom == Bom::Utf16Le || bom == Bom::Utf16Be) {
+            limit = MaxFileBytes; // judged once it is decoded
+        } else {
+            const ReadResult sized = Read(header, Grid(1, 1));
+            limit = PipeBytesFor(sized.columns, sized.rows);
+        }
+        return true;
+    }
+
+    static std::string LongHeader() {
+        return "is a pipe or device whose first line goes on past " +
+               std::to_string(MaxPipeHeaderBytes) +
+               " bytes without a maze header; nothing more was read from it.";
+    }
+
+    static std::string TooMuch(qint64 limit) {
+        return "is a pipe or device that sends more than its header's maze can hold (" +
+               std::to_string(limit) + " bytes); nothing more was read from it.";
+    }
+
+    const QString& path_;
+    int fd_;
+    bool fifo_;
+};
 
 // Most of the time taken to bring in a large file goes to page faults on the fresh buffer; on
 // Linux, large pages cut their number by 512 for the part of the buffer they can cover.
@@ -540,12 +644,13 @@ std::string Escaped(std::string_view text, std::size_t maxChars) {
         const auto byte = static_cast<unsigned char>(ch);
         const bool c1 =
             length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        const bool bidi = length > 1 && IsBidiControl(text.substr(i, length));
         if (ch == '\t') {
             result += "\\t";
         } else if (ch == '"' || ch == '\\') {
             result += '\\';
             result += ch;
-        } else if (length == 0 || byte < 0x20 || byte == 0x7F || c1) {
+        } else if (length == 0 || byte < 0x20 || byte == 0x7F || c1 || bidi) {
             AppendHex(result, text.substr(i, std::max<std::size_t>(length, 1)));
         } else {
             result += text.substr(i, length);
@@ -558,47 +663,62 @@ std::string Escaped(std::string_view text, std::size_t maxChars) {
     return result;
 }
 
+QString EscapedText(const QString& text, qsizetype maxChars) {
+    const QByteArray bytes = text.toUtf8();
+    return QString::fromStdString(
+        Escaped(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                maxChars < 0 ? std::string_view::npos : std::size_t(maxChars)));
+}
+
 QByteArray ReadFileBytes(const QString& path, FileKinds kinds) {
-    const Descriptor file(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.Get() < 0) {
-        throw FileError(path, "cannot be opened: " + SystemReason(errno));
+    const Place place = FindPlace(path);
+    if (!place.refusedLink.isEmpty()) {
+        throw FileError(path, "cannot be opened: it leads through \"" +
+                                  FileName(QFile::decodeName(place.refusedLink)) +
+                                  "\", a link that another user made in a folder others may "
+                                  "write to; such a link is not followed, so that no one can "
+                                  "make you read another file, and nothing was read.");
     }
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0) {
-        throw FileError(path, "cannot be opened: " + SystemReason(errno));
+    if (place.error != 0 || !place.Exists()) {
+        throw FileError(path, "cannot be opened: " +
+                                  SystemReason(place.error != 0 ? place.error : ENOENT));
+    }
+    const struct stat& info = place.info;
+    if (place.namesAFolder && !S_ISDIR(info.st_mode)) {
+        throw FileError(path, "cannot be opened: " + SystemReason(ENOTDIR));
     }
     const bool regular = S_ISREG(info.st_mode);
-    if (!regular && (kinds == FileKinds::RegularOnly || S_ISDIR(info.st_mode))) {
+    // A socket cannot be read as a file at all.
+    if (!regular &&
+        (kinds == FileKinds::RegularOnly || S_ISDIR(info.st_mode) || S_ISSOCK(info.st_mode))) {
         throw FileError(path, "is " + std::string(FileKindName(info.st_mode)) +
                                   ", not a regular file; nothing was read from it.");
     }
+    const FileDescriptor file(OpenFound(path, place));
+    if (!regular) {
+        QByteArray bytes(65536, Qt::Uninitialized);
+        BoundedRead(path, file.Get(), S_ISFIFO(info.st_mode)).Into(bytes);
+        return bytes;
+    }
+    ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
     const auto tooLarge = [&](qint64 size) {
         return FileError(path, "is " + std::to_string(size) +
                                    " bytes long; a maze file may have at most " +
                                    std::to_string(MaxFileBytes) + " bytes.");
     };
-    // A pipe or device is read only up to the limit, so its length is not known.
-    const auto overTheLimit = [&] {
-        return FileError(path, "is over the 1 GiB limit: a maze file may have at most " +
-                                   std::to_string(MaxFileBytes) + " bytes.");
-    };
-    // A pipe or device has no size to check first: it is read in pieces up to the limit.
-    const qint64 size = regular ? qint64(info.st_size) : 0;
+    const qint64 size = qint64(info.st_size);
     if (size > MaxFileBytes) {
         throw tooLarge(size);
     }
     // One byte more than the size, so that reaching the end takes no second allocation.
-    QByteArray bytes(std::max<qsizetype>(qsizetype(size) + 1, regular ? 1 : 65536),
-                     Qt::Uninitialized);
+    QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
     AdviseLargePages(bytes.data(), bytes.size());
     qsizetype length = 0;
-    WaitForWriters(file.Get(), path, info, bytes, length);
     for (;;) {
         if (length == bytes.size()) {
-            // Longer than its size said: it is growing, or it is a pipe.
+            // Longer than its size said: it is growing.
             if (length > MaxFileBytes) {
-                throw regular ? tooLarge(length) : overTheLimit();
+                throw tooLarge(length);
             }
             bytes.resize(length + (qsizetype(1) << 20));
         }
@@ -612,7 +732,7 @@ QByteArray ReadFileBytes(const QString& path, FileKinds kinds) {
         length += got;
     }
     if (length > MaxFileBytes) {
-        throw regular ? tooLarge(length) : overTheLimit();
+        throw tooLarge(length);
     }
     bytes.truncate(length);
     return bytes;

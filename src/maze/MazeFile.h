@@ -113,16 +113,35 @@ QString SaveFileNameFor(const QString& chosenPath);
 // them; the command line also takes pipes, such as the shell's <(...).
 enum class FileKinds { RegularOnly, PipesToo };
 
+// How long a read from a pipe or device waits for its next bytes before it gives up.
+inline constexpr int PipeWaitSeconds = 5;
+// A pipe's or device's first line, the header, must end within this many bytes.
+inline constexpr qint64 MaxPipeHeaderBytes = qint64(64) << 10;
+// The most a pipe or device may send once its header says the maze is `columns` x `rows`: 40
+// bytes a value (a binary value takes 33) and a line end each row, after the header.
+constexpr qint64 PipeBytesFor(qint64 columns, qint64 rows) {
+    const qint64 bytes = MaxPipeHeaderBytes + rows * (columns * 40 + 2);
+    return bytes < MaxFileBytes ? bytes : MaxFileBytes;
+}
+
 // Reads a whole file; throws Error naming the file and the system's reason when it cannot, and
-// for a file over MaxFileBytes. It never waits on a named pipe that has no writer: that is
-// refused, as is anything but a regular file (or a link to one) with FileKinds::RegularOnly.
+// for a file over MaxFileBytes. The file is found as a save finds it (FindPlace): a link another
+// user planted in a shared sticky folder is not followed. It never waits on a named pipe that
+// has no writer: that is refused, as is anything but a regular file (or a link to one) with
+// FileKinds::RegularOnly, and a socket. A pipe or device is read within bounds: PipeWaitSeconds
+// for each wait, its header within MaxPipeHeaderBytes, then at most PipeBytesFor its size.
 QByteArray ReadFileBytes(const QString& path, FileKinds kinds = FileKinds::PipesToo);
 
 // Text from a file or an argument made safe to show on one line: a tab as \t, a quote and a
-// backslash after a backslash, every other control character (C0, DEL, C1) and every byte that
-// is not UTF-8 as \xNN; so a name or a value can neither act on a terminal nor forge a line.
+// backslash after a backslash, every other control character (C0, DEL, C1), every character
+// that turns the text's direction (U+202A..U+202E, U+2066..U+2069, U+200E, U+200F, U+061C)
+// and every byte that is not UTF-8 as \xNN (each byte of it); so a name or a value can
+// neither act on a terminal nor forge a line, nor read in another order than it is written.
 // Past `maxChars` characters it is cut and "..." follows.
 std::string Escaped(std::string_view text, std::size_t maxChars = std::string_view::npos);
+// The same for text that is shown elsewhere (a printed sheet): every name from outside that
+// a page shows goes through this.
+QString EscapedText(const QString& text, qsizetype maxChars = -1);
 
 // Writes a whole file with WriteWholeFile; throws Error with its reason when it cannot.
 void WriteFileBytes(const QString& path, const QByteArray& bytes);

@@ -20,23 +20,37 @@ namespace {
 
 std::mutex saving;
 
+// Every signal whose default action ends the program and that a handler may catch; SIGKILL
+// and SIGSTOP cannot be caught, so a temporary may outlive them. The real-time signals are
+// added in AllEnding.
+constexpr int Ending[] = {SIGHUP,    SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                          SIGFPE,    SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                          SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+
 // What a signal handler may read: plain static storage, written only while the signals below
 // are blocked.
-constexpr std::array<int, 3> Ending = {SIGTERM, SIGINT, SIGHUP};
-struct sigaction previousEnding[Ending.size()];
+struct sigaction previousAction[NSIG];
 struct sigaction previousFileSize;
 volatile sig_atomic_t trackedFolder = -1;
 char trackedName[32];
+
+sigset_t AllEnding() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : Ending) {
+        sigaddset(&set, signal);
+    }
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+        sigaddset(&set, signal);
+    }
+    return set;
+}
 
 // Blocks the ending signals for its lifetime, so a handler never sees a half-made record.
 class EndingBlocked {
 public:
     EndingBlocked() {
-        sigset_t set;
-        sigemptyset(&set);
-        for (const int signal : Ending) {
-            sigaddset(&set, signal);
-        }
+        const sigset_t set = AllEnding();
         pthread_sigmask(SIG_BLOCK, &set, &previous);
     }
     ~EndingBlocked() { pthread_sigmask(SIG_SETMASK, &previous, nullptr); }
@@ -55,11 +69,7 @@ void RemoveAndPassOn(int signal, siginfo_t* info, void* context) {
         unlinkat(trackedFolder, trackedName, 0);
         trackedFolder = -1;
     }
-    std::size_t index = 0;
-    while (index + 1 < Ending.size() && Ending[index] != signal) {
-        ++index;
-    }
-    const struct sigaction& previous = previousEnding[index];
+    const struct sigaction& previous = previousAction[signal];
     if ((previous.sa_flags & SA_SIGINFO) != 0) {
         previous.sa_sigaction(signal, info, context);
     } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
@@ -73,31 +83,36 @@ void RemoveAndPassOn(int signal, siginfo_t* info, void* context) {
     errno = savedErrno;
 }
 
+// Calls `action` with each ending signal.
+template <typename Action> void ForEachEnding(Action action) {
+    for (const int signal : Ending) {
+        action(signal);
+    }
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+        action(signal);
+    }
+}
+
 void InstallHandlers() {
     struct sigaction handler {};
     handler.sa_sigaction = RemoveAndPassOn;
     handler.sa_flags = SA_SIGINFO | SA_RESTART;
-    sigemptyset(&handler.sa_mask);
-    for (const int signal : Ending) {
-        sigaddset(&handler.sa_mask, signal);
-    }
-    for (std::size_t i = 0; i < Ending.size(); ++i) {
-        sigaction(Ending[i], nullptr, &previousEnding[i]);
+    handler.sa_mask = AllEnding();
+    ForEachEnding([&](int signal) {
+        sigaction(signal, nullptr, &previousAction[signal]);
         // A signal the program ignores (nohup, a background job) stays ignored.
-        if ((previousEnding[i].sa_flags & SA_SIGINFO) != 0 ||
-            previousEnding[i].sa_handler != SIG_IGN) {
-            sigaction(Ending[i], &handler, nullptr);
+        if ((previousAction[signal].sa_flags & SA_SIGINFO) != 0 ||
+            previousAction[signal].sa_handler != SIG_IGN) {
+            sigaction(signal, &handler, nullptr);
         }
-    }
+    });
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignore, &previousFileSize);
 }
 
 void RestoreHandlers() {
-    for (std::size_t i = 0; i < Ending.size(); ++i) {
-        sigaction(Ending[i], &previousEnding[i], nullptr);
-    }
+    ForEachEnding([](int signal) { sigaction(signal, &previousAction[signal], nullptr); });
     sigaction(SIGXFSZ, &previousFileSize, nullptr);
 }
 
@@ -151,6 +166,25 @@ bool SaveTemporary::CloseAndRenameTo(const QByteArray& name) {
     const EndingBlocked blocked;
     if (renameat(folder, trackedName, folder, name.constData()) != 0) {
         return false;
+    }
+    trackedFolder = -1;
+    return true;
+}
+
+bool SaveTemporary::CloseAndRenameNewTo(const QByteArray& name) {
+    const int closing = fd;
+    fd = -1;
+    if (close(closing) != 0) {
+        return false;
+    }
+    const EndingBlocked blocked;
+    if (renameat2(folder, trackedName, folder, name.constData(), RENAME_NOREPLACE) != 0) {
+        // A file system without the flag: a second name for the file is made only when the
+        // name is free, then the temporary's name goes.
+        if (errno != EINVAL || linkat(folder, trackedName, folder, name.constData(), 0) != 0) {
+            return false;
+        }
+        unlinkat(folder, trackedName, 0);
     }
     trackedFolder = -1;
     return true;

@@ -9,8 +9,8 @@
 #include <mutex>
 
 // The temporary file of one save, beside its target in `folder` (a descriptor): made under a
-// short name with no access for anyone else, and removed again when the save fails or when
-// SIGTERM, SIGINT or SIGHUP ends the program meanwhile (the signal then ends it as usual).
+// short name with no access for anyone else, and removed again when the save fails or when a
+// signal whose default ends the program comes meanwhile (the signal then ends it as usual).
 // While it exists SIGXFSZ is ignored, so a size limit fails the write with "File too large"
 // instead of ending the program. Saves take turns: the signal handlers know one temporary.
 class SaveTemporary {
@@ -26,6 +26,8 @@ public:
     // Closes the file and renames it to `name` in the folder; false with errno set when either
     // fails, and the destructor then removes it.
     bool CloseAndRenameTo(const QByteArray& name);
+    // The same, but a file already called `name` is never replaced: false with EEXIST.
+    bool CloseAndRenameNewTo(const QByteArray& name);
 
 private:
     std::unique_lock<std::mutex> turn;

@@ -4,6 +4,7 @@
 
 #include "presentation/Worksheet.h"
 
+#include "maze/MazeFile.h"
 #include "maze/RouteLook.h"
 #include "state/CellValue.h"
 
@@ -247,7 +248,10 @@ private:
 };
 
 // The key's title on one line: a name too long for it loses its middle to an ellipsis.
-QString SheetPainter::KeyTitle(int number, const QString& name) const {
+QString SheetPainter::KeyTitle(int number, const QString& fileName) const {
+    // The name as the terminal shows it: control and bidirectional characters escaped, so that
+    // nothing in it can turn the title round or hide part of it.
+    const QString name = MazeFile::EscapedText(fileName);
     const QFontMetricsF metrics(TitleFont(), p_.device());
     const QString title = texts_.keyTitle.arg(number).arg(name);
     if (metrics.horizontalAdvance(title) <= page_.width()) {
