@@ -235,7 +235,8 @@ const editBox = {
     loops: document.getElementById("edit-loops"),
 };
 
-function say(text) {
+// What changing the maze did, in the edit box's own live region.
+function sayInEdit(text) {
     editBox.status.textContent = text;
 }
 
@@ -264,7 +265,7 @@ function useTool(cell, tool) {
     } else if (tool === "destination") {
         change.destination = k;
     } else if (sameCell(cell, data.from) || sameCell(cell, data.to)) {
-        say(T.editSay.endsStayFree);
+        sayInEdit(T.editSay.endsStayFree);
         return;
     } else {
         change[data.cells.rows[cell[1]][cell[0]] === "#" ? "free" : "walls"] = [k];
@@ -276,26 +277,26 @@ function useTool(cell, tool) {
 function tryEdit(change, what) {
     try {
         const outcome = edit(change);
-        say(what + " " + T.editSay.outcome(outcome.found, outcome.length));
+        sayInEdit(what + " " + T.editSay.outcome(outcome.found, outcome.length));
     } catch (error) {
-        say(error.message);
+        sayInEdit(error.message);
     }
 }
 
 function setEditing(on) {
     const problem = editProblem();
     if (on && problem) {
-        say(T.editOff[problem]);
+        sayInEdit(T.editOff[problem]);
         return;
     }
     editing.on = on;
     showEditState();
     if (on) {
         editing.cursor = data.from.slice();
-        say(T.editSay.howTo);
+        sayInEdit(T.editSay.howTo);
         picture.focus();
     } else {
-        say("");
+        sayInEdit("");
     }
     redraw();
 }
@@ -313,7 +314,7 @@ function editKey(event) {
         const r = Math.min(Math.max(editing.cursor[1] + dy, 0), data.rows - 1);
         editing.cursor = [c, r];
         const place = data.cells.kinds[data.cells.rows[r][c]].name;
-        say(T.editSay.cursor(cellText(editing.cursor), place,
+        sayInEdit(T.editSay.cursor(cellText(editing.cursor), place,
                              sameCell(editing.cursor, data.from), sameCell(editing.cursor, data.to)));
         redraw();
     } else if (event.key === " " || event.key === "Enter") {
@@ -321,7 +322,7 @@ function editKey(event) {
     } else if (tools[event.key]) {
         editing.tool = tools[event.key];
         showEditState();
-        say(T.editTools[editing.tool]);
+        sayInEdit(T.editTools[editing.tool]);
     } else if (event.key === "Escape") {
         setEditing(false);
     } else {
@@ -366,7 +367,7 @@ function saveMaze() {
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-    say(T.editSay.saved);
+    sayInEdit(T.editSay.saved);
 }
 
 // ---- The address: #maze=COLUMNSxROWS:MARKS&from=C,R&to=C,R&loops=0|1 ----
@@ -407,7 +408,7 @@ function readEditedAddress() {
                loopElimination: loops ? loops[1] === "1" : undefined });
         return true;
     } catch (error) {
-        say(error.message);
+        sayInEdit(error.message);
         return false;
     }
 }
@@ -425,7 +426,7 @@ function fillEditTexts() {
     set("edit-reset", T.editReset);
     set("edit-save", T.editSave);
     document.getElementById("edit").setAttribute("aria-label", T.editSwitch);
-    say(T.editOff.loading);
+    sayInEdit(T.editOff.loading);
 }
 
 function connectEditing() {
@@ -441,7 +442,7 @@ function connectEditing() {
         { loopElimination: editBox.loops.checked }, T.editSay.loops(editBox.loops.checked)));
     document.getElementById("edit-reset").addEventListener("click", () => {
         reset();
-        say(T.editSay.reset);
+        sayInEdit(T.editSay.reset);
     });
     document.getElementById("edit-save").addEventListener("click", saveMaze);
     document.addEventListener("keydown", editKey, true);
@@ -456,7 +457,7 @@ function connectEditing() {
     loadSearchModule(base64, () => {
         const problem = editProblem();
         editBox.toggle.disabled = Boolean(problem);
-        say(problem ? T.editOff[problem] : "");
+        sayInEdit(problem ? T.editOff[problem] : "");
         document.body.dataset.search = problem || "ready";
         if (!problem && readEditedAddress()) {
             show(readAddress());

@@ -57,7 +57,8 @@ function decodeWords(exports, words) {
             events.push([kind === 1 ? "r" : "b"].concat(take(3)));
         } else if (kind === 3) {
             const [outcome, length] = take(2);
-            events.push(["m", outcomeNames[outcome], length]);
+            // As trace writes it: a length only with a route.
+            events.push(["m", outcomeNames[outcome], outcome === 0 ? length : null]);
         } else if (kind === 4) {
             events.push(["p"].concat(take(2)));
         } else if (kind === 5) {
