@@ -72,6 +72,7 @@ const T = {
     ...wordsOfPredicting(),
     ...wordsOfAsking(),
     ...wordsOfTheSummary(),
+    ...wordsOfEditing(),
 };
 
 function wordsOfTheOrderings() {
@@ -301,5 +302,100 @@ function wordsOfTheSummary() {
             join: "neue Verbindung", shortest: "ein kürzester Weg", final: "gefundener Weg",
             outside: "außerhalb des Teils, den die Suche betreten darf",
         },
+    };
+}
+
+function wordsOfEditing() {
+    // What a cell is, by the name the page's data gives its kind.
+    const placeWords = { free: "frei", wall: "Mauer", blocked: "gesperrt" };
+    const nearestFirst = "\u201edie dem Ziel nächste zuerst\u201c";
+    return {
+        editSwitch: "Das Labyrinth ändern",
+        editToolsLegend: "Ein Druck auf ein Feld",
+        editTools: {
+            wall: "macht es zur Mauer oder gibt es frei (W)",
+            start: "setzt den Start dorthin (S)",
+            destination: "setzt das Ziel dorthin (D)",
+        },
+        editLoops: "Schleifenentfernung",
+        editReset: "Zurück zum Labyrinth der Lehrkraft",
+        editSave: "Das Labyrinth speichern",
+        editOff: {
+            loading: "Die Suche wird vorbereitet; gleich kannst du das Labyrinth ändern.",
+            noWasm: "Das Labyrinth lässt sich nicht ändern: Dieser Browser führt kein " +
+                "WebAssembly aus, das die Seite braucht, um die Suche des Programms noch einmal " +
+                "laufen zu lassen. Die aufgezeichnete Suche lässt sich weiter abspielen.",
+            refused: "Das Labyrinth lässt sich nicht ändern: Dieser Browser hat sich geweigert, " +
+                "die Suche der Seite (WebAssembly) auszuführen. Die aufgezeichnete Suche lässt " +
+                "sich weiter abspielen.",
+            tooLarge: "Das Labyrinth lässt sich nicht ändern: Es ist größer als der Teil des " +
+                "Bildes, den die Suche betreten darf.",
+        },
+        editErrors: {
+            wall: "eine Mauer", free: "ein freies Feld", start: "der Start",
+            destination: "das Ziel",
+            cell: (what, text) => "\u201e" + text + "\u201c ist kein Feld dieses Labyrinths " +
+                "(SPALTE,ZEILE, ab 0); gemeint war " + what + ".",
+            notFree: (what, cell) => "Das Feld " + cell + " ist nicht frei, also kann es nicht " +
+                what + " sein.",
+            ordering: (name) => "Es gibt keine Reihenfolge \u201e" + name + "\u201c.",
+        },
+        editSay: {
+            howTo: "Wähle ein Feld mit den Pfeiltasten oder der Maus; die Leertaste ändert es. " +
+                "W, S und D wählen, was ein Druck bewirkt; Escape beendet das Ändern.",
+            cursor: (cell, place, isStart, isDestination) => cell + ": " +
+                (placeWords[place] || place) + (isStart ? ", der Start" : "") +
+                (isDestination ? ", das Ziel" : ""),
+            changed: (tool, wasWall, cell) => tool === "start" ? "Der Start ist jetzt " + cell +
+                "." : tool === "destination" ? "Das Ziel ist jetzt " + cell + "."
+                : (wasWall ? "Freigegeben: " : "Mauer bei ") + cell + ".",
+            endsStayFree: "Start und Ziel bleiben frei: Verschiebe sie zuerst.",
+            loops: (on) => "Schleifenentfernung " + (on ? "an." : "aus."),
+            outcome: (found, length) => found
+                ? "Die Suche läuft noch einmal und findet einen Weg von " + length +
+                    (length === 1 ? " Zug." : " Zügen.")
+                : "Die Suche läuft noch einmal und findet keinen Weg.",
+            reset: "Das Labyrinth der Lehrkraft ist wieder da.",
+            saved: "Die Labyrinthdatei ist gespeichert: Das Programm öffnet sie mit Datei " +
+                "\u203a Öffnen.",
+        },
+        challengesSummary: "Herausforderungen: Baue ein Labyrinth, in dem die Suche etwas " +
+            "Bestimmtes tut",
+        challengeTake: "Diese Herausforderung annehmen",
+        challengeTakeLabel: (n) => "Herausforderung " + n + " annehmen",
+        challengeMet: "Geschafft:",
+        challengeUnmet: "Noch nicht:",
+        challengeStatus: (n, met, why) => "Herausforderung " + n +
+            (met ? " ist geschafft: " : " ist noch nicht geschafft: ") + why,
+        challengeNone: (n) => "Es gibt keine Herausforderung " + n + ".",
+        challenges: [
+            {
+                task: "Ändere höchstens 3 Felder so, dass die Suche aus mindestens 5 Sackgassen " +
+                    "mehr zurückgeht als im Labyrinth der Lehrkraft.",
+                why: (met, changed, now, before, order) => "mit " + changed +
+                    (changed === 1 ? " geändertem Feld" : " geänderten Feldern") +
+                    " geht die Suche (" + order + ") " + now + "-mal zurück, " + (now - before) +
+                    "-mal öfter als im Labyrinth der Lehrkraft (" + before + "-mal).",
+            },
+            {
+                task: "Baue ein Labyrinth, in dem die Schleifenentfernung mindestens 4 Züge aus " +
+                    "dem Weg herausschneidet.",
+                why: (met, found, on, before, after, order) => !found
+                    ? "die Suche (" + order + ") findet keinen Weg, also gibt es nichts " +
+                        "herauszuschneiden."
+                    : !on ? "die Schleifenentfernung ist aus: Schalte sie ein."
+                    : "die Schleifenentfernung kürzt den Weg (" + order + ") von " + before +
+                        " auf " + after + " Züge: " + (before - after) + " herausgeschnitten.",
+            },
+            {
+                task: "Baue ein Labyrinth, in dem die feste Reihenfolge einen kürzeren Weg " +
+                    "findet als " + nearestFirst + ".",
+                why: (met, fixed, nearest) => fixed === null || nearest === null
+                    ? "beide Reihenfolgen müssen einen Weg finden; jetzt findet " +
+                        (fixed === null ? "die feste Reihenfolge" : nearestFirst) + " keinen."
+                    : "der Weg der festen Reihenfolge hat " + T.moves(fixed) + ", der von " +
+                        nearestFirst + " " + T.moves(nearest) + ".",
+            },
+        ],
     };
 }

@@ -78,6 +78,7 @@ const T = {
     ...wordsOfPredicting(),
     ...wordsOfAsking(),
     ...wordsOfTheSummary(),
+    ...wordsOfEditing(),
 };
 
 function wordsOfTheOrderings() {
@@ -303,5 +304,103 @@ function wordsOfTheSummary() {
             join: "nueva unión", shortest: "una ruta más corta", final: "ruta encontrada",
             outside: "fuera de la parte en la que puede entrar la búsqueda",
         },
+    };
+}
+
+function wordsOfEditing() {
+    // What a cell is, by the name the page's data gives its kind.
+    const placeWords = { free: "libre", wall: "muro", blocked: "bloqueada" };
+    const nearestFirst = "\u00abprimero la más cercana al destino\u00bb";
+    return {
+        editSwitch: "Cambiar el laberinto",
+        editToolsLegend: "Al pulsar una casilla",
+        editTools: {
+            wall: "la convierte en muro o la deja libre (W)",
+            start: "pone allí el inicio (S)",
+            destination: "pone allí el destino (D)",
+        },
+        editLoops: "Eliminación de bucles",
+        editReset: "Volver al laberinto del docente",
+        editSave: "Guardar el laberinto",
+        editOff: {
+            loading: "La búsqueda se está preparando; en un momento podrás cambiar el laberinto.",
+            noWasm: "No se puede cambiar el laberinto: este navegador no ejecuta WebAssembly, " +
+                "que la página necesita para volver a ejecutar la búsqueda del programa. La " +
+                "búsqueda grabada se sigue reproduciendo.",
+            refused: "No se puede cambiar el laberinto: este navegador se ha negado a ejecutar " +
+                "la búsqueda de la página (WebAssembly). La búsqueda grabada se sigue " +
+                "reproduciendo.",
+            tooLarge: "No se puede cambiar el laberinto: es más grande que la parte de la " +
+                "imagen en la que puede entrar la búsqueda.",
+        },
+        editErrors: {
+            wall: "un muro", free: "una casilla libre", start: "el inicio",
+            destination: "el destino",
+            cell: (what, text) => "No es una casilla de este laberinto para " + what + ": \u00ab" +
+                text + "\u00bb (COLUMNA,FILA, desde 0).",
+            notFree: (what, cell) => "La casilla " + cell + " no está libre, así que no puede " +
+                "ser " + what + ".",
+            ordering: (name) => "No hay ningún orden \u00ab" + name + "\u00bb.",
+        },
+        editSay: {
+            howTo: "Elige una casilla con las teclas de flecha o con el ratón; la barra " +
+                "espaciadora la cambia. W, S y D eligen lo que hace una pulsación; Escape " +
+                "termina los cambios.",
+            cursor: (cell, place, isStart, isDestination) => cell + ": " +
+                (placeWords[place] || place) + (isStart ? ", el inicio" : "") +
+                (isDestination ? ", el destino" : ""),
+            changed: (tool, wasWall, cell) => tool === "start" ? "El inicio está ahora en " +
+                cell + "." : tool === "destination" ? "El destino está ahora en " + cell + "."
+                : (wasWall ? "Liberada " : "Muro en ") + cell + ".",
+            endsStayFree: "El inicio y el destino se quedan libres: muévelos primero.",
+            loops: (on) => "Eliminación de bucles " + (on ? "activada." : "desactivada."),
+            outcome: (found, length) => found
+                ? "La búsqueda se ejecuta de nuevo y encuentra una ruta de " + length +
+                    (length === 1 ? " movimiento." : " movimientos.")
+                : "La búsqueda se ejecuta de nuevo y no encuentra ninguna ruta.",
+            reset: "Ha vuelto el laberinto del docente.",
+            saved: "El archivo del laberinto está guardado: el programa lo abre con Archivo " +
+                "\u203a Abrir.",
+        },
+        challengesSummary: "Retos: construye un laberinto con el que la búsqueda haga algo " +
+            "concreto",
+        challengeTake: "Aceptar este reto",
+        challengeTakeLabel: (n) => "Aceptar el reto " + n,
+        challengeMet: "Conseguido:",
+        challengeUnmet: "Todavía no:",
+        challengeStatus: (n, met, why) => "El reto " + n +
+            (met ? " está conseguido: " : " todavía no está conseguido: ") + why,
+        challengeNone: (n) => "No hay ningún reto " + n + ".",
+        challenges: [
+            {
+                task: "Cambia como máximo 3 casillas para que la búsqueda retroceda de al menos " +
+                    "5 callejones sin salida más que en el laberinto del docente.",
+                why: (met, changed, now, before, order) => "con " + changed +
+                    (changed === 1 ? " casilla cambiada" : " casillas cambiadas") +
+                    ", la búsqueda (" + order + ") retrocede " + now +
+                    (now === 1 ? " vez, " : " veces, ") + (now - before) + " más que las " +
+                    before + " del laberinto del docente.",
+            },
+            {
+                task: "Construye un laberinto en el que la eliminación de bucles quite al menos " +
+                    "4 movimientos de la ruta.",
+                why: (met, found, on, before, after, order) => !found
+                    ? "la búsqueda (" + order + ") no encuentra ninguna ruta, así que no hay " +
+                        "nada que quitar."
+                    : !on ? "la eliminación de bucles está desactivada: actívala."
+                    : "la eliminación de bucles lleva la ruta (" + order + ") de " + before +
+                        " a " + after + " movimientos: " + (before - after) + " quitados.",
+            },
+            {
+                task: "Construye un laberinto en el que el orden fijo encuentre una ruta más " +
+                    "corta que " + nearestFirst + ".",
+                why: (met, fixed, nearest) => fixed === null || nearest === null
+                    ? "los dos órdenes tienen que encontrar una ruta; ahora " +
+                        (fixed === null ? "el orden fijo" : nearestFirst) +
+                        " no encuentra ninguna."
+                    : "la ruta del orden fijo tiene " + T.moves(fixed) + "; la de " +
+                        nearestFirst + ", " + T.moves(nearest) + ".",
+            },
+        ],
     };
 }
