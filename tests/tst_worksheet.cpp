@@ -429,10 +429,11 @@ private slots:
         QVERIFY2(key.contains(QStringLiteral("6 moves before loop elimination, 6 after")),
                  qPrintable(key));
         QCOMPARE(first(key, QStringLiteral("Shortest possible route: (\\d+) moves")), "6");
-        QCOMPARE(first(student, QStringLiteral("first (\\d+) cells")), "9");
+        // Task 1 asks for the same count on every sheet, so that it does not give the end away.
+        QCOMPARE(first(student, QStringLiteral("up to (\\d+) \\(or up to D")), "15");
         // Task and answer by the same label: the route, its length, the stack.
         const QList<std::pair<const char*, const char*>> pairs{
-            {"Draw the route", "The route is drawn"},
+            {"Draw the route", "The route as walked is dashed"},
             {"How many moves", "\\d+ moves before loop elimination"},
             {"Fill in the stack", "The stack at the first back-out"}};
         for (const auto& [task, answer] : pairs) {
