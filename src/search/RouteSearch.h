@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 // The route search and loop elimination with the fields they read and write, in standard C++

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <string>
 
 template <class Observer> SearchOutcome RouteSearch::SearchRoute(Observer& observer) {
     SearchGrid.CopyFrom(Maze);

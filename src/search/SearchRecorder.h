@@ -10,7 +10,6 @@
 #include <QPoint>
 #include <QString>
 
-#include <string>
 #include <vector>
 
 class MainWindowState;
