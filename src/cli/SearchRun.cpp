@@ -4,10 +4,11 @@
 
 #include "cli/SearchRun.h"
 
+#include "search/ShortestRoute.h"
 #include "state/CellValue.h"
 
-#include <deque>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,40 +73,16 @@ void NoteSearchWindow(const MainWindowState& state, const RouteRequest& request)
 
 std::optional<QList<QPoint>> ShortestRoute(const MainWindowState& state, QPoint start,
                                            QPoint destination) {
-    const Grid& maze = state.Maze;
-    if (!maze.Contains(start.x(), start.y()) || !maze.Contains(destination.x(), destination.y())) {
+    const std::vector<GridCell> cells =
+        FindShortestRoute(state.Maze, state.MaxColumn, state.MaxRow, {start.x(), start.y()},
+                          {destination.x(), destination.y()});
+    if (cells.empty()) {
         return std::nullopt;
     }
-    // The same cells the search may step onto: inside the window and the maze, enterable. The
-    // start is where the search stands, wherever that is.
-    const auto enterable = [&](int c, int r) {
-        return c >= 0 && c <= state.MaxColumn && r >= 0 && r <= state.MaxRow &&
-               maze.Contains(c, r) && Cell::Enterable(maze[c][r]);
-    };
-    // Each cell reached keeps the direction it was reached by, plus one; 0 is not yet reached.
-    constexpr qint32 Origin = 5;
-    Grid cameBy(maze.Columns(), maze.Rows());
-    cameBy[start.x()][start.y()] = Origin;
-    std::deque<QPoint> queue{start};
-    while (!queue.empty() && cameBy[destination.x()][destination.y()] == 0) {
-        const QPoint cell = queue.front();
-        queue.pop_front();
-        for (int d = 0; d < 4; ++d) {
-            const QPoint next(cell.x() + state.DirX[d], cell.y() + state.DirY[d]);
-            if (enterable(next.x(), next.y()) && cameBy[next.x()][next.y()] == 0) {
-                cameBy[next.x()][next.y()] = d + 1;
-                queue.push_back(next);
-            }
-        }
-    }
-    if (cameBy[destination.x()][destination.y()] == 0) {
-        return std::nullopt;
-    }
-    QList<QPoint> route{destination};
-    for (QPoint cell = destination; cell != start;) {
-        const int d = cameBy[cell.x()][cell.y()] - 1;
-        cell -= QPoint(state.DirX[d], state.DirY[d]);
-        route.prepend(cell);
+    QList<QPoint> route;
+    route.reserve(qsizetype(cells.size()));
+    for (const GridCell& cell : cells) {
+        route.append(QPoint(cell.column, cell.row));
     }
     return route;
 }

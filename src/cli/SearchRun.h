@@ -40,6 +40,7 @@ void NoteSearchWindow(const MainWindowState& state, const RouteRequest& request)
 // A fewest-moves route from start to destination over the cells the search may enter (inside
 // the search window and the maze, value free), by breadth-first search, start and destination
 // included; nothing when unreachable. Its length is the shortest possible for comparison.
+// FindShortestRoute (search/ShortestRoute.h) finds it, as the lesson page's module does.
 std::optional<QList<QPoint>> ShortestRoute(const MainWindowState& state, QPoint start,
                                            QPoint destination);
 std::optional<int> ShortestLength(const MainWindowState& state, QPoint start, QPoint destination);

@@ -6,8 +6,9 @@
 
 """Changing the maze in the lesson page, in headless Chromium: after edits made from a script
 and from the keyboard, the page replays the search the program makes on the maze file the page
-saves (its stack at every step as `trace` rebuilds it), under the page's own policy; back at the
-teacher's maze it replays the recorded search again; without WebAssembly the recorded search
+saves (its stack at every step as `trace` rebuilds it) and shows the shortest route `lesson`
+finds on that file, under the page's own policy; back at the teacher's maze it replays the
+recorded search again; without WebAssembly the recorded search
 still replays and the page says why the maze cannot be changed.
 
 Usage: test_lesson_edit.py QUENDRILL_MAZE MAZE_FILE FROM TO
@@ -16,6 +17,7 @@ Usage: test_lesson_edit.py QUENDRILL_MAZE MAZE_FILE FROM TO
 import json
 import os
 import pathlib
+import re
 import sys
 import tempfile
 import unittest
@@ -23,7 +25,7 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chromium  # noqa: E402
-from lessonpage import ORDERINGS, Trace, cli  # noqa: E402
+from lessonpage import ORDERINGS, Trace, cli, key  # noqa: E402
 
 CLI, MAZE, START, DESTINATION = sys.argv[1:5]
 
@@ -35,6 +37,20 @@ NO_WASM = "delete window.WebAssembly;"
 # Every step's stack, the page's own, in one call.
 STACKS = """(() => { const q = window.quendrillLesson;
     return Array.from({length: q.stepCount}, (_, i) => (q.show(i + 1), q.state().stack)); })()"""
+
+
+# The shortest route the page draws and the comparison's figure for it.
+SHORTEST = """({route: window.quendrillLesson.shortestRoute(),
+    switchOn: !document.getElementById('show-shortest').disabled,
+    figure: document.querySelector('table.compare tr:last-child td:last-child').textContent})"""
+
+
+def lesson_shortest_route(page):
+    """The shortest route `lesson` wrote into a page's data, in the file's C,R form."""
+    text = pathlib.Path(page).read_text(encoding="utf-8")
+    data = re.search(r'<script id="lesson-data" type="application/json">(.*?)</script>', text, re.S)
+    route = json.loads(data.group(1))["shortestRoute"]
+    return [key(cell) for cell in route] if route is not None else None
 
 
 class EditTest(unittest.TestCase):
@@ -89,6 +105,16 @@ class EditTest(unittest.TestCase):
         self.assertEqual(outcome, {"found": solved["found"], "length": solved.get("length")})
         self.assertEqual(tools.evaluate(q + ".state().ordering"), "fixed")
         self.assert_replays(tools, maze, "2,1", "18,3", loops=False)
+        # The shortest route is found again on the changed maze, as `lesson` finds it there.
+        written = pathlib.Path(self.work.name) / "edited.html"
+        cli(CLI, "lesson", maze, "--from", "2,1", "--to", "18,3", "-o", str(written),
+            expect=(0, 1))
+        native = lesson_shortest_route(written)
+        self.assertIsNotNone(native)
+        self.assertNotEqual(native, lesson_shortest_route(self.page))
+        self.assertEqual(tools.evaluate(SHORTEST),
+                         {"route": native, "switchOn": True,
+                          "figure": str(solved["shortestLength"])})
         # Predict mode asks about the new search.
         tools.evaluate(q + ".setPredict('all'); " + q + ".show(1)")
         self.assertIsNotNone(tools.evaluate(q + ".question()"))
@@ -106,6 +132,7 @@ class EditTest(unittest.TestCase):
         self.assertEqual(tools.evaluate(q + ".mazeFile()").split("\n")[1:],
                          pathlib.Path(MAZE).read_text(encoding="utf-8").split("\n")[1:])
         self.assert_replays(tools, MAZE, START, DESTINATION, loops=True)
+        self.assertEqual(tools.evaluate(q + ".shortestRoute()"), lesson_shortest_route(self.page))
         self.assertEqual(tools.evaluate("window.policyViolations"), [])
 
     def test_challenges_read_the_searchs_figures(self):

@@ -5,7 +5,8 @@
 // The lesson page's search module, run by Node as the page runs it (the page's own search.js on
 // the module the page carries), against the program's own search: for each maze of a table and
 // each option, the events and the summary the module gives equal those `lesson` recorded with
-// the native search, event for event. Also: the deepest search the window can make (an open
+// the native search, event for event, and so does the shortest route the page draws. Also: the
+// deepest search the window can make (an open
 // field of the whole search window) runs, and a maze larger than the window is refused.
 //
 // Usage: node test_search_module.js QUENDRILL_MAZE SOURCE_DIR
@@ -24,12 +25,24 @@ const work = fs.mkdtempSync(path.join(os.tmpdir(), "quendrill-module-"));
 const searchScript = fs.readFileSync(
     path.join(sourceDir, "src/cli/lesson/script/search.js"), "utf8");
 const page = new Function(searchScript +
-    "\nreturn { searchModule, loadSearchModule, searchMaze };")();
+    "\nreturn { searchModule, loadSearchModule, searchMaze, shortestRoute };")();
 
 const mazeText = (rows) => rows[0].split(",").length - 1 + "," + rows.length + ",\n" +
     rows.map((row) => row + "\n").join("");
 const open = (columns, rows) =>
     Array.from({ length: rows }, () => "0,".repeat(columns));
+// Of the many shortest routes across an open field, the one pages and sheets have always shown:
+// along the start's row, then along the destination's column.
+const alongRowThenColumn = ([c0, r0], [c1, r1]) => {
+    const cells = [];
+    for (let c = c0; c !== c1; c += Math.sign(c1 - c0)) {
+        cells.push([c, r0]);
+    }
+    for (let r = r0; r !== r1; r += Math.sign(r1 - r0)) {
+        cells.push([c1, r]);
+    }
+    return cells.concat([[c1, r1]]);
+};
 
 // Mazes with what each shows: backing out, loops cut, no route, the start as destination,
 // cells of other values, the deepest search.
@@ -38,9 +51,9 @@ const cases = [
         path.join(sourceDir, "tests/data/lesson/lesson_maze.txt"), "utf8"),
       from: "1,1", to: "13,9" },
     { name: "open field, whole window", file: mazeText(open(21, 14)),
-      from: "0,0", to: "20,13" },
+      from: "0,0", to: "20,13", shortest: alongRowThenColumn },
     { name: "open field, back to the corner", file: mazeText(open(21, 14)),
-      from: "20,13", to: "0,0" },
+      from: "20,13", to: "0,0", shortest: alongRowThenColumn },
     { name: "no route", file: mazeText(["0,0,0,1,0,", "0,1,0,1,0,", "0,0,0,1,0,"]),
       from: "0,0", to: "4,2" },
     { name: "start is the destination", file: mazeText(["0,0,", "0,0,"]),
@@ -94,6 +107,12 @@ async function main() {
             exports = exports || await loadModule(module);
             const maze = { columns: data.columns, rows: data.rows, cells: data.cells.rows };
             const window = [data.picture.searchColumns, data.picture.searchRows];
+            const shortest = page.shortestRoute(exports, maze, window, data.from, data.to);
+            assert.deepEqual(shortest, data.shortestRoute, c.name + ": shortest route");
+            if (c.shortest) {
+                assert.deepEqual(shortest, c.shortest(data.from, data.to),
+                                 c.name + ": which shortest route");
+            }
             for (const { name: ordering } of data.orderings) {
                 const what = c.name + ", " + ordering + ", loops " + (loops ? "cut" : "kept");
                 const run = page.searchMaze(exports, maze, window, data.from, data.to, ordering,

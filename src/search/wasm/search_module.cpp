@@ -15,8 +15,12 @@
 //   cut      5 pass from to  fromColumn fromRow toColumn toRow  count  (column row) x count
 //   passEnd  6 pass length  count  (column row) x count
 // A direction is an index into the direction table, which quendrill_direction_x/_y give.
+//
+// quendrill_shortest finds a fewest-moves route on the same maze, as `lesson` does for the
+// teacher's (see the end of this file).
 
 #include "search/RouteSearchSteps.h"
+#include "search/ShortestRoute.h"
 
 #include <cstdint>
 #include <optional>
@@ -185,6 +189,47 @@ Search(std::int32_t startColumn, std::int32_t startRow, std::int32_t targetColum
 
 [[clang::export_name("quendrill_words")]] const std::int32_t* WordsAt() {
     return Words().data();
+}
+
+} // extern "C"
+
+// ---- A fewest-moves route on the same maze ----
+
+namespace {
+
+std::vector<std::int32_t>& ShortestCells() {
+    static std::vector<std::int32_t> cells;
+    return cells;
+}
+
+} // namespace
+
+extern "C" {
+
+// A fewest-moves route from the start to the destination on the maze last made and filled,
+// inside its search window (search/ShortestRoute.h): returns how many cells it has, start and
+// destination included, 0 when there is none, -1 when there is no maze. Its cells lie at
+// quendrill_shortest_cells(), column and row, one after another.
+[[clang::export_name("quendrill_shortest")]] std::int32_t Shortest(std::int32_t startColumn,
+                                                                   std::int32_t startRow,
+                                                                   std::int32_t targetColumn,
+                                                                   std::int32_t targetRow) {
+    const RouteSearch& state = State();
+    if (state.Maze.Columns() == 0) {
+        return -1;
+    }
+    std::vector<std::int32_t>& words = ShortestCells();
+    words.clear();
+    for (const GridCell& cell :
+         FindShortestRoute(state.Maze, state.MaxColumn, state.MaxRow, {startColumn, startRow},
+                           {targetColumn, targetRow})) {
+        words.insert(words.end(), {cell.column, cell.row});
+    }
+    return std::int32_t(words.size() / 2);
+}
+
+[[clang::export_name("quendrill_shortest_cells")]] const std::int32_t* ShortestCellsAt() {
+    return ShortestCells().data();
 }
 
 } // extern "C"

@@ -67,8 +67,8 @@ function rabbitOffset() {
 }
 const rabbitShift = rabbitOffset();
 
-// Runs the search on the maze as it now is, with both orderings, and replays the result.
-// Returns false when the module refuses the maze.
+// Runs the search on the maze as it now is, with both orderings, and replays the result; the
+// shortest route is found again on it too. Returns false when the module refuses the maze.
 function searchAgain() {
     const maze = { columns: data.columns, rows: data.rows, cells: data.cells.rows };
     const runs = {};
@@ -85,8 +85,8 @@ function searchAgain() {
     }
     Object.assign(data.runs, runs);
     indexReplays(data.runs);
-    data.shortestRoute = editing.changed ? null : teacher.shortestRoute;
-    document.getElementById("show-shortest").disabled = !data.shortestRoute;
+    data.shortestRoute = shortestRoute(searchModule.exports, maze, [searchColumns, searchRows],
+                                       data.from, data.to);
     forgetPictures();
     answered.clear();
     showSummary();
@@ -161,7 +161,6 @@ function reset() {
     Object.assign(data.runs, teacher.runs);
     indexReplays(data.runs);
     data.shortestRoute = teacher.shortestRoute;
-    document.getElementById("show-shortest").disabled = false;
     forgetPictures();
     answered.clear();
     showSummary();

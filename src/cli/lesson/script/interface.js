@@ -49,6 +49,8 @@ window.quendrillLesson = {
     edit,
     mazeFile: mazeText,
     reset,
+    // The shortest route the page draws on request, for the maze shown.
+    shortestRoute: () => (data.shortestRoute ? data.shortestRoute.map(key) : null),
     // Every challenge with whether the maze shown meets it, and why; taking one by number.
     challenges: challengeStates,
     takeChallenge,

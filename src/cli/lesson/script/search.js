@@ -5,7 +5,7 @@
 // The program's own search, built for WebAssembly and carried in the page, run again when a
 // student changes the maze. Nothing here searches: it hands the maze to the module and turns the
 // steps the module reports into the events `lesson` records, in the same short form.
-// Owns: the module, searchMaze. Reads: nothing of the page (the tests load it on its own).
+// Owns: the module, searchMaze, shortestRoute. Reads: nothing of the page (the tests load it on its own).
 
 const searchModule = { exports: null, problem: "" };
 
@@ -72,14 +72,13 @@ function decodeWords(exports, words) {
     return events;
 }
 
-// One search on `maze` ({columns, rows, cells: one string a row, a mark a cell}) inside a search
-// window of `window` ([columns, rows]) with the ordering named `ordering`: its events in the
-// short form, or null when the module cannot take the maze (larger than the window, or than the
-// search can go deep). An ordering the module does not know is an error.
-function moduleEvents(exports, maze, window, from, to, ordering, loopElimination) {
+// Hands `maze` ({columns, rows, cells: one string a row, a mark a cell}) to the module, inside a
+// search window of `window` ([columns, rows]); false when the module cannot take it (larger than
+// the window, or than the search can go deep).
+function fillModuleMaze(exports, maze, window) {
     const at = exports.quendrill_maze(maze.columns, maze.rows, window[0], window[1]);
     if (!at) {
-        return null;
+        return false;
     }
     const cells = new Int32Array(exports.memory.buffer, at, maze.columns * maze.rows);
     maze.cells.forEach((row, r) => {
@@ -87,6 +86,16 @@ function moduleEvents(exports, maze, window, from, to, ordering, loopElimination
             cells[r * maze.columns + c] = cellValues[row[c]];
         }
     });
+    return true;
+}
+
+// One search on `maze` inside `window` (as fillModuleMaze takes them) with the ordering named
+// `ordering`: its events in the short form, or null when the module cannot take the maze. An
+// ordering the module does not know is an error.
+function moduleEvents(exports, maze, window, from, to, ordering, loopElimination) {
+    if (!fillModuleMaze(exports, maze, window)) {
+        return null;
+    }
     const name = new Uint8Array(exports.memory.buffer, exports.quendrill_text(),
                                 exports.quendrill_text_room());
     const length = Math.min(ordering.length, name.length);
@@ -156,4 +165,21 @@ function searchMaze(exports, maze, window, from, to, ordering, loopElimination) 
             lengthAfter: found ? lastLength(eliminated) : null,
         },
     };
+}
+
+// A fewest-moves route on `maze` inside `window` (as fillModuleMaze takes them), found by the
+// module as `lesson` finds the teacher's (data.shortestRoute): its cells from `from` to `to`,
+// [[column, row], ...]; null when the destination cannot be reached or the module cannot take
+// the maze.
+function shortestRoute(exports, maze, window, from, to) {
+    if (!fillModuleMaze(exports, maze, window)) {
+        return null;
+    }
+    const count = exports.quendrill_shortest(from[0], from[1], to[0], to[1]);
+    if (count <= 0) {
+        return null;
+    }
+    const words = new Int32Array(exports.memory.buffer, exports.quendrill_shortest_cells(),
+                                 2 * count);
+    return Array.from({ length: count }, (_, k) => [words[2 * k], words[2 * k + 1]]);
 }
