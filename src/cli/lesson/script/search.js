@@ -5,7 +5,8 @@
 // The program's own search, built for WebAssembly and carried in the page, run again when a
 // student changes the maze. Nothing here searches: it hands the maze to the module and turns the
 // steps the module reports into the events `lesson` records, in the same short form.
-// Owns: the module, searchMaze, shortestRoute. Reads: nothing of the page (the tests load it on its own).
+// Owns: the module, searchMaze, shortestRoute. Reads: nothing of the page (the tests load it
+// on its own).
 
 const searchModule = { exports: null, problem: "" };
 
