@@ -45,10 +45,6 @@ std::string SystemReason(int error) {
     return std::strerror(error);
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("MazeFile", text);
-}
-
 // A failure of the file at `path`: `shown` is what the window says, with %1 where the file's
 // name goes and %2, %3 for the `details`; `what` says the same in English after "The file", for
 // the command line, which puts the name in front itself.
@@ -63,31 +59,16 @@ Error FileError(const QString& path, const QString& shown, const std::string& wh
 
 Error CannotOpen(const QString& path, int error) {
     const std::string reason = SystemReason(error);
-    return FileError(path, Tr("The file \"%1\" cannot be opened: %2"),
-                     "cannot be opened: " + reason, reason);
+    return FileError(
+        path, QCoreApplication::translate("MazeFile", "The file \"%1\" cannot be opened: %2"),
+        "cannot be opened: " + reason, reason);
 }
 
 Error CannotRead(const QString& path, int error) {
     const std::string reason = SystemReason(error);
-    return FileError(path, Tr("The file \"%1\" cannot be read: %2"), "cannot be read: " + reason,
-                     reason);
-}
-
-// The words for a file that is not a regular one: "a named pipe", "a device".
-QString KindWords(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return Tr("a folder");
-    }
-    if (S_ISFIFO(mode)) {
-        return Tr("a named pipe");
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return Tr("a device");
-    }
-    if (S_ISSOCK(mode)) {
-        return Tr("a socket");
-    }
-    return Tr("a special file");
+    return FileError(path,
+                     QCoreApplication::translate("MazeFile", "The file \"%1\" cannot be read: %2"),
+                     "cannot be read: " + reason, reason);
 }
 
 // read(2), again after a signal.
@@ -118,8 +99,10 @@ int OpenFound(const QString& path, const Place& place) {
         info.st_ino != place.info.st_ino) {
         ::close(fd);
         throw FileError(path,
-                        Tr("The file \"%1\" was replaced while it was being opened; nothing was "
-                           "read from it."),
+                        QCoreApplication::translate(
+                            "MazeFile",
+                            "The file \"%1\" was replaced while it was being opened; nothing was "
+                            "read from it."),
                         "was replaced while it was being opened; nothing was read from it.");
     }
     return fd;
@@ -146,8 +129,10 @@ public:
             if (got == 0 && first && fifo_) {
                 throw FileError(
                     path_,
-                    Tr("The file \"%1\" is a named pipe with no writer; nothing was read "
-                       "from it."),
+                    QCoreApplication::translate(
+                        "MazeFile",
+                        "The file \"%1\" is a named pipe with no writer; nothing was read "
+                        "from it."),
                     "is a named pipe with no writer; nothing was read from it.");
             }
             if (got == 0) {
@@ -182,8 +167,10 @@ private:
             if (ready == 0) {
                 const std::string seconds = std::to_string(PipeWaitSeconds);
                 throw FileError(path_,
-                                Tr("The file \"%1\" sent nothing for %2 seconds; it is given up, "
-                                   "and nothing was read from it."),
+                                QCoreApplication::translate(
+                                    "MazeFile",
+                                    "The file \"%1\" sent nothing for %2 seconds; it is given up, "
+                                    "and nothing was read from it."),
                                 "sent nothing for " + seconds +
                                     " seconds; it is given up, and nothing was read from it.",
                                 seconds);
@@ -219,8 +206,10 @@ private:
     Error LongHeader() const {
         const std::string bytes = std::to_string(MaxPipeHeaderBytes);
         return FileError(path_,
-                         Tr("The file \"%1\" is a pipe or device whose first line goes on past %2 "
-                            "bytes without a maze header; nothing more was read from it."),
+                         QCoreApplication::translate(
+                             "MazeFile",
+                             "The file \"%1\" is a pipe or device whose first line goes on past %2 "
+                             "bytes without a maze header; nothing more was read from it."),
                          "is a pipe or device whose first line goes on past " + bytes +
                              " bytes without a maze header; nothing more was read from it.",
                          bytes);
@@ -229,8 +218,10 @@ private:
     Error TooMuch(qint64 limit) const {
         const std::string bytes = std::to_string(limit);
         return FileError(path_,
-                         Tr("The file \"%1\" is a pipe or device that sends more than its "
-                            "header's maze can hold (%2 bytes); nothing more was read from it."),
+                         QCoreApplication::translate(
+                             "MazeFile",
+                             "The file \"%1\" is a pipe or device that sends more than its "
+                             "header's maze can hold (%2 bytes); nothing more was read from it."),
                          "is a pipe or device that sends more than its header's maze can hold (" +
                              bytes + " bytes); nothing more was read from it.",
                          bytes);
@@ -366,10 +357,12 @@ QByteArray ReadFileBytes(const QString& path, FileKinds kinds) {
     if (!place.refusedLink.isEmpty()) {
         const std::string link = FileName(QFile::decodeName(place.refusedLink));
         throw FileError(path,
-                        Tr("The file \"%1\" cannot be opened: it leads through \"%2\", a link "
-                           "that another user made in a folder others may write to; such a link "
-                           "is not followed, so that no one can make you read another file, and "
-                           "nothing was read."),
+                        QCoreApplication::translate(
+                            "MazeFile",
+                            "The file \"%1\" cannot be opened: it leads through \"%2\", a link "
+                            "that another user made in a folder others may write to; such a link "
+                            "is not followed, so that no one can make you read another file, and "
+                            "nothing was read."),
                         "cannot be opened: it leads through \"" + link +
                             "\", a link that another user made in a folder others may write to; "
                             "such a link is not followed, so that no one can make you read "
@@ -388,11 +381,13 @@ QByteArray ReadFileBytes(const QString& path, FileKinds kinds) {
     if (!regular &&
         (kinds == FileKinds::RegularOnly || S_ISDIR(info.st_mode) || S_ISSOCK(info.st_mode))) {
         throw FileError(path,
-                        Tr("The file \"%1\" is %2, not a regular file; nothing was read from "
-                           "it."),
+                        QCoreApplication::translate(
+                            "MazeFile",
+                            "The file \"%1\" is %2, not a regular file; nothing was read from "
+                            "it."),
                         "is " + std::string(FileKindName(info.st_mode)) +
                             ", not a regular file; nothing was read from it.",
-                        KindWords(info.st_mode).toStdString());
+                        FileKindWords(info.st_mode).toStdString());
     }
     const FileDescriptor file(OpenFound(path, place));
     if (!regular) {
@@ -405,7 +400,10 @@ QByteArray ReadFileBytes(const QString& path, FileKinds kinds) {
         const std::string bytes = std::to_string(size);
         const std::string most = std::to_string(MaxFileBytes);
         return FileError(
-            path, Tr("The file \"%1\" is %2 bytes long; a maze file may have at most %3 bytes."),
+            path,
+            QCoreApplication::translate(
+                "MazeFile",
+                "The file \"%1\" is %2 bytes long; a maze file may have at most %3 bytes."),
             "is " + bytes + " bytes long; a maze file may have at most " + most + " bytes.", bytes,
             most);
     };
