@@ -31,9 +31,9 @@ QByteArray PageFile(const char* name) {
 // stepping forward. A student may be asked to predict each decision first; an answer never
 // changes the replay, and nothing is stored or sent anywhere. The parts share one closure, so
 // no name leaks into the page. The first part is the table of texts in the page's language.
-constexpr const char* ScriptParts[] = {"texts", "search",     "replay",   "words",
-                                       "panel", "drawing",    "predict",  "controls",
-                                       "edit",  "challenges", "interface"};
+constexpr const char* ScriptParts[] = {"texts",    "search", "replay",     "words",
+                                       "panel",    "drawing", "predict",   "controls",
+                                       "edit",     "files",  "challenges", "interface"};
 
 QByteArray TableFile(const QString& language) {
     const QString name = language == u"en" ? QStringLiteral("script/texts.js")

@@ -39,9 +39,6 @@ private:
     std::string reason_;
 };
 
-// Files larger than this are refused before they are read.
-inline constexpr qint64 MaxFileBytes = qint64(1) << 30;
-
 // The file's text as UTF-8, after a byte-order mark (UTF-8, UTF-16 LE or BE) is recognised and
 // the text decoded accordingly; without a mark the bytes are taken as they are.
 QByteArray DecodeText(const QByteArray& fileBytes);

@@ -19,6 +19,9 @@
 // file it cannot take is a Refusal, which each of them words in its own language.
 namespace MazeFile {
 
+// Files larger than this are refused before they are read.
+inline constexpr std::int64_t MaxFileBytes = std::int64_t(1) << 30;
+
 // The strict integer conversion: leading spaces or tabs, an optional sign, then decimal digits,
 // or hexadecimal after "$", "x" or "0x", binary after "%", octal after "&"; nothing else, not
 // even a trailing space. Empty text and values outside the 32-bit signed range are invalid.
