@@ -35,6 +35,12 @@ constexpr const char* ScriptParts[] = {"texts",    "search", "replay",     "word
                                        "panel",    "drawing", "predict",   "controls",
                                        "edit",     "files",  "challenges", "interface"};
 
+// The search module as the page carries it: zlib-packed (qCompress's stream without its length
+// in front), which the browser unpacks itself; it packs to under half its size.
+QByteArray PackedModule() {
+    return qCompress(PageFile("search.wasm"), 9).sliced(4);
+}
+
 QByteArray TableFile(const QString& language) {
     const QString name = language == u"en" ? QStringLiteral("script/texts.js")
                                            : QStringLiteral("script/texts.%1.js").arg(language);
@@ -162,6 +168,6 @@ QByteArray LessonPage(const LessonParts& parts) {
                                              {"TARGET_PNG", parts.targetPng.toBase64()},
                                              {"RABBIT_PNG", parts.rabbitPng.toBase64()},
                                              {"DATA", data},
-                                             {"SEARCH_MODULE", PageFile("search.wasm").toBase64()},
+                                             {"SEARCH_MODULE", PackedModule().toBase64()},
                                          });
 }

@@ -326,6 +326,9 @@ function wordsOfEditing() {
             noWasm: "Das Labyrinth lässt sich nicht ändern: Dieser Browser führt kein " +
                 "WebAssembly aus, das die Seite braucht, um die Suche des Programms noch einmal " +
                 "laufen zu lassen. Die aufgezeichnete Suche lässt sich weiter abspielen.",
+            noUnpacking: "Das Labyrinth lässt sich nicht ändern: Dieser Browser kann die Suche " +
+                "der Seite nicht entpacken (ihm fehlen die Compression Streams). Die " +
+                "aufgezeichnete Suche lässt sich weiter abspielen.",
             refused: "Das Labyrinth lässt sich nicht ändern: Dieser Browser hat sich geweigert, " +
                 "die Suche der Seite (WebAssembly) auszuführen. Die aufgezeichnete Suche lässt " +
                 "sich weiter abspielen.",

@@ -328,6 +328,9 @@ function wordsOfEditing() {
             noWasm: "No se puede cambiar el laberinto: este navegador no ejecuta WebAssembly, " +
                 "que la página necesita para volver a ejecutar la búsqueda del programa. La " +
                 "búsqueda grabada se sigue reproduciendo.",
+            noUnpacking: "No se puede cambiar el laberinto: este navegador no puede " +
+                "descomprimir la búsqueda de la página (le faltan los Compression Streams). La " +
+                "búsqueda grabada se sigue reproduciendo.",
             refused: "No se puede cambiar el laberinto: este navegador se ha negado a ejecutar " +
                 "la búsqueda de la página (WebAssembly). La búsqueda grabada se sigue " +
                 "reproduciendo.",

@@ -309,6 +309,8 @@ function wordsOfEditing() {
             noWasm: "Changing the maze is off: this browser runs no WebAssembly, which the " +
                 "page needs to run the program\u2019s search again. The recorded search still " +
                 "replays.",
+            noUnpacking: "Changing the maze is off: this browser cannot unpack the page\u2019s " +
+                "search (it has no Compression Streams). The recorded search still replays.",
             refused: "Changing the maze is off: this browser refused to run the page\u2019s " +
                 "search (WebAssembly). The recorded search still replays.",
             tooLarge: "Changing the maze is off: it is larger than the part of the picture " +
