@@ -22,8 +22,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -275,6 +278,59 @@ private slots:
                     QStringLiteral("%1/window-%2-%3.png").arg(folder, language).arg(i + 1)));
             }
         }
+    }
+
+    // What File › Open says of a file it cannot take, in the window's language: the refusal the
+    // reader reports as data, worded by the window, and the file's own errors.
+    void fileErrorsInTheWindowsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("content"); // a null array: a named pipe
+        QTest::addColumn<QString>("expected");   // %1: the file's path
+        QTest::newRow("pseudo, empty")
+            << "pseudo" << QByteArray("") << "[The maze file is empty.~~~~~~~~~~]";
+        QTest::newRow("de, empty")
+            << "de" << QByteArray("\xEF\xBB\xBF") << "Die Labyrinthdatei ist leer.";
+        QTest::newRow("de, bad number")
+            << "de" << QByteArray("12,x\"3,\n") << "„x\\\"3“ ist keine gültige ganze Zahl.";
+        QTest::newRow("es, too large")
+            << "es" << QByteArray("5000,5000,\n")
+            << "El tamaño del laberinto 5000 × 5000 supera el límite de 16777216 celdas.";
+        QTest::newRow("es, no comma")
+            << "es" << QByteArray("3,4")
+            << "«» no es un número entero válido: en la cabecera falta la "
+               "coma después del número de filas.";
+        QTest::newRow("de, named pipe")
+            << "de" << QByteArray()
+            << "Die Datei „%1“ ist eine benannte Pipe, keine gewöhnliche Datei; es wurde nichts "
+               "aus ihr gelesen.";
+    }
+    void fileErrorsInTheWindowsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, expected);
+        if (language == QStringLiteral("pseudo")) {
+            pseudo = std::make_unique<PseudoTranslator>();
+            QCoreApplication::installTranslator(pseudo.get());
+        } else {
+            QVERIFY(Translation::Install(*qApp, language));
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("maze.txt"));
+        if (content.isNull()) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        }
+        OpenWindow();
+        answerer->fileDialogAnswer = [path](QDialog* dialog) {
+            static_cast<QFileDialog*>(dialog)->selectFile(path);
+            dialog->done(QDialog::Accepted);
+        };
+        QStringList messages;
+        answerer->onMessage = [&messages](const QString&) { messages += OpenBoxTexts().value(0); };
+        window->MenuOpen->trigger();
+        QCOMPARE(messages, QStringList{expected.arg(path)});
     }
 
     void germanWindow() {

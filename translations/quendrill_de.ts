@@ -55,6 +55,68 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>eine Spezialdatei</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is a link that another user made in a folder others may write to; such a link is not followed, so that no one can send your save to another file, and nothing was written</source>
+        <translation>sie ist eine Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, in den auch andere schreiben dürfen; einer solchen Verknüpfung wird nicht gefolgt, damit niemand dein Speichern in eine andere Datei umlenken kann, und es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>it leads through &quot;%1&quot;, a link that another user made in a folder others may write to; such a link is not followed, so that no one can send your save to another file, and nothing was written</source>
+        <translation>der Weg führt über „%1“, eine Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, in den auch andere schreiben dürfen; einer solchen Verknüpfung wird nicht gefolgt, damit niemand dein Speichern in eine andere Datei umlenken kann, und es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>a name that ends in &quot;/&quot; or &quot;/.&quot; names a folder, not a file; give the file&apos;s own name. Nothing was written</source>
+        <translation>ein Name, der auf „/“ oder „/.“ endet, bezeichnet einen Ordner, keine Datei; gib den Namen der Datei selbst an. Es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file; nothing was written to it</source>
+        <translation>sie ist %1, keine gewöhnliche Datei; es wurde nichts hineingeschrieben</translation>
+    </message>
+    <message>
+        <source>its access lists cannot be kept: %1</source>
+        <translation>ihre Zugriffslisten können nicht erhalten werden: %1</translation>
+    </message>
+    <message>
+        <source>it belongs to another user, and in this folder (others may write to it, and it is sticky) only a file&apos;s owner or the folder&apos;s owner may replace it; nothing was written. Save under another name, or ask the file&apos;s owner to remove it</source>
+        <translation>sie gehört einem anderen Benutzer, und in diesem Ordner (andere dürfen hineinschreiben, und er ist „sticky“) darf nur der Besitzer einer Datei oder des Ordners sie ersetzen; es wurde nichts geschrieben. Speichere unter einem anderen Namen oder bitte den Besitzer der Datei, sie zu entfernen</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>Es wurde kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>the picture cannot be encoded as PNG</source>
+        <translation>das Bild kann nicht als PNG kodiert werden</translation>
+    </message>
+</context>
+<context>
     <name>MazeFile</name>
     <message>
         <source>Error reading MAZE file.</source>
@@ -63,6 +125,70 @@
     <message>
         <source>%1 more lines could not be read.</source>
         <translation>%1 weitere Zeilen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The maze file is empty.</source>
+        <translation>Die Labyrinthdatei ist leer.</translation>
+    </message>
+    <message>
+        <source>&quot;&quot; is not a valid integer: the header has no comma after the number of columns.</source>
+        <translation>„“ ist keine gültige ganze Zahl: In der Kopfzeile fehlt das Komma nach der Zahl der Spalten.</translation>
+    </message>
+    <message>
+        <source>&quot;&quot; is not a valid integer: the header has no comma after the number of rows.</source>
+        <translation>„“ ist keine gültige ganze Zahl: In der Kopfzeile fehlt das Komma nach der Zahl der Zeilen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid integer.</source>
+        <translation>„%1“ ist keine gültige ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The maze size %1 x %2 is negative.</source>
+        <translation>Die Labyrinthgröße %1 × %2 ist negativ.</translation>
+    </message>
+    <message>
+        <source>The maze size %1 x %2 exceeds the limit of %3 cells.</source>
+        <translation>Die Labyrinthgröße %1 × %2 überschreitet die Grenze von %3 Zellen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was replaced while it was being opened; nothing was read from it.</source>
+        <translation>Die Datei „%1“ wurde ersetzt, während sie geöffnet wurde; es wurde nichts aus ihr gelesen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is a named pipe with no writer; nothing was read from it.</source>
+        <translation>Die Datei „%1“ ist eine benannte Pipe, in die niemand schreibt; es wurde nichts aus ihr gelesen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; sent nothing for %2 seconds; it is given up, and nothing was read from it.</source>
+        <translation>Die Datei „%1“ hat %2 Sekunden lang nichts gesendet; sie wird aufgegeben, und es wurde nichts aus ihr gelesen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is a pipe or device whose first line goes on past %2 bytes without a maze header; nothing more was read from it.</source>
+        <translation>Die Datei „%1“ ist eine Pipe oder ein Gerät, dessen erste Zeile über %2 Bytes hinausgeht, ohne eine Labyrinth-Kopfzeile zu sein; es wurde nichts weiter aus ihr gelesen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is a pipe or device that sends more than its header&apos;s maze can hold (%2 bytes); nothing more was read from it.</source>
+        <translation>Die Datei „%1“ ist eine Pipe oder ein Gerät, das mehr sendet, als das Labyrinth ihrer Kopfzeile fassen kann (%2 Bytes); es wurde nichts weiter aus ihr gelesen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened: it leads through &quot;%2&quot;, a link that another user made in a folder others may write to; such a link is not followed, so that no one can make you read another file, and nothing was read.</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden: Der Weg führt über „%2“, eine Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, in den auch andere schreiben dürfen; einer solchen Verknüpfung wird nicht gefolgt, damit dich niemand eine andere Datei lesen lassen kann, und es wurde nichts gelesen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is %2, not a regular file; nothing was read from it.</source>
+        <translation>Die Datei „%1“ ist %2, keine gewöhnliche Datei; es wurde nichts aus ihr gelesen.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is %2 bytes long; a maze file may have at most %3 bytes.</source>
+        <translation>Die Datei „%1“ ist %2 Bytes lang; eine Labyrinthdatei darf höchstens %3 Bytes haben.</translation>
     </message>
 </context>
 <context>

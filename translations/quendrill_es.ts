@@ -55,6 +55,68 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un archivo especial</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written: %2.</source>
+        <translation>No se puede escribir el archivo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it is a link that another user made in a folder others may write to; such a link is not followed, so that no one can send your save to another file, and nothing was written</source>
+        <translation>es un enlace que otro usuario creó en una carpeta en la que otros pueden escribir; un enlace así no se sigue, para que nadie pueda desviar lo que guardas a otro archivo, y no se escribió nada</translation>
+    </message>
+    <message>
+        <source>it leads through &quot;%1&quot;, a link that another user made in a folder others may write to; such a link is not followed, so that no one can send your save to another file, and nothing was written</source>
+        <translation>el camino pasa por «%1», un enlace que otro usuario creó en una carpeta en la que otros pueden escribir; un enlace así no se sigue, para que nadie pueda desviar lo que guardas a otro archivo, y no se escribió nada</translation>
+    </message>
+    <message>
+        <source>a name that ends in &quot;/&quot; or &quot;/.&quot; names a folder, not a file; give the file&apos;s own name. Nothing was written</source>
+        <translation>un nombre que termina en «/» o «/.» designa una carpeta, no un archivo; indica el nombre del propio archivo. No se escribió nada</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file; nothing was written to it</source>
+        <translation>es %1, no un archivo normal; no se escribió nada en él</translation>
+    </message>
+    <message>
+        <source>its access lists cannot be kept: %1</source>
+        <translation>no se pueden conservar sus listas de acceso: %1</translation>
+    </message>
+    <message>
+        <source>it belongs to another user, and in this folder (others may write to it, and it is sticky) only a file&apos;s owner or the folder&apos;s owner may replace it; nothing was written. Save under another name, or ask the file&apos;s owner to remove it</source>
+        <translation>pertenece a otro usuario, y en esta carpeta (otros pueden escribir en ella y tiene el bit «sticky») solo el dueño del archivo o el de la carpeta puede reemplazarlo; no se escribió nada. Guarda con otro nombre o pide al dueño del archivo que lo elimine</translation>
+    </message>
+    <message>
+        <source>No file name was given.</source>
+        <translation>No se indicó ningún nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>the picture cannot be encoded as PNG</source>
+        <translation>la imagen no se puede codificar como PNG</translation>
+    </message>
+</context>
+<context>
     <name>MazeFile</name>
     <message>
         <source>Error reading MAZE file.</source>
@@ -63,6 +125,70 @@
     <message>
         <source>%1 more lines could not be read.</source>
         <translation>No se pudieron leer %1 líneas más.</translation>
+    </message>
+    <message>
+        <source>The maze file is empty.</source>
+        <translation>El archivo del laberinto está vacío.</translation>
+    </message>
+    <message>
+        <source>&quot;&quot; is not a valid integer: the header has no comma after the number of columns.</source>
+        <translation>«» no es un número entero válido: en la cabecera falta la coma después del número de columnas.</translation>
+    </message>
+    <message>
+        <source>&quot;&quot; is not a valid integer: the header has no comma after the number of rows.</source>
+        <translation>«» no es un número entero válido: en la cabecera falta la coma después del número de filas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid integer.</source>
+        <translation>«%1» no es un número entero válido.</translation>
+    </message>
+    <message>
+        <source>The maze size %1 x %2 is negative.</source>
+        <translation>El tamaño del laberinto %1 × %2 es negativo.</translation>
+    </message>
+    <message>
+        <source>The maze size %1 x %2 exceeds the limit of %3 cells.</source>
+        <translation>El tamaño del laberinto %1 × %2 supera el límite de %3 celdas.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>No se puede abrir el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read: %2</source>
+        <translation>No se puede leer el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was replaced while it was being opened; nothing was read from it.</source>
+        <translation>El archivo «%1» fue reemplazado mientras se abría; no se leyó nada de él.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is a named pipe with no writer; nothing was read from it.</source>
+        <translation>El archivo «%1» es una tubería con nombre en la que nadie escribe; no se leyó nada de él.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; sent nothing for %2 seconds; it is given up, and nothing was read from it.</source>
+        <translation>El archivo «%1» no envió nada durante %2 segundos; se abandona y no se leyó nada de él.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is a pipe or device whose first line goes on past %2 bytes without a maze header; nothing more was read from it.</source>
+        <translation>El archivo «%1» es una tubería o un dispositivo cuya primera línea pasa de %2 bytes sin ser una cabecera de laberinto; no se leyó nada más de él.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is a pipe or device that sends more than its header&apos;s maze can hold (%2 bytes); nothing more was read from it.</source>
+        <translation>El archivo «%1» es una tubería o un dispositivo que envía más de lo que cabe en el laberinto de su cabecera (%2 bytes); no se leyó nada más de él.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be opened: it leads through &quot;%2&quot;, a link that another user made in a folder others may write to; such a link is not followed, so that no one can make you read another file, and nothing was read.</source>
+        <translation>No se puede abrir el archivo «%1»: el camino pasa por «%2», un enlace que otro usuario creó en una carpeta en la que otros pueden escribir; un enlace así no se sigue, para que nadie pueda hacerte leer otro archivo, y no se leyó nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is %2, not a regular file; nothing was read from it.</source>
+        <translation>El archivo «%1» es %2, no un archivo normal; no se leyó nada de él.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is %2 bytes long; a maze file may have at most %3 bytes.</source>
+        <translation>El archivo «%1» tiene %2 bytes; un archivo de laberinto puede tener como máximo %3 bytes.</translation>
     </message>
 </context>
 <context>

@@ -31,9 +31,15 @@ QByteArray PageFile(const char* name) {
 // stepping forward. A student may be asked to predict each decision first; an answer never
 // changes the replay, and nothing is stored or sent anywhere. The parts share one closure, so
 // no name leaks into the page. The first part is the table of texts in the page's language.
-constexpr const char* ScriptParts[] = {"texts", "search",     "replay",   "words",
-                                       "panel", "drawing",    "predict",  "controls",
-                                       "edit",  "challenges", "interface"};
+constexpr const char* ScriptParts[] = {"texts",    "search", "replay",     "words",
+                                       "panel",    "drawing", "predict",   "controls",
+                                       "edit",     "files",  "challenges", "interface"};
+
+// The search module as the page carries it: zlib-packed (qCompress's stream without its length
+// in front), which the browser unpacks itself; it packs to under half its size.
+QByteArray PackedModule() {
+    return qCompress(PageFile("search.wasm"), 9).sliced(4);
+}
 
 QByteArray TableFile(const QString& language) {
     const QString name = language == u"en" ? QStringLiteral("script/texts.js")
@@ -162,6 +168,6 @@ QByteArray LessonPage(const LessonParts& parts) {
                                              {"TARGET_PNG", parts.targetPng.toBase64()},
                                              {"RABBIT_PNG", parts.rabbitPng.toBase64()},
                                              {"DATA", data},
-                                             {"SEARCH_MODULE", PageFile("search.wasm").toBase64()},
+                                             {"SEARCH_MODULE", PackedModule().toBase64()},
                                          });
 }

@@ -141,10 +141,29 @@ Prepared<LessonRequest> StartLesson(const QStringList& arguments) {
     return lesson;
 }
 
+// The file's first bad values as data, for the page to word in its language: line and value
+// from 1, the text as the warnings show it, and whether its comma was missing.
+QJsonArray BadValuesJson(const MazeFile::ReadResult& file) {
+    QJsonArray values;
+    for (const MazeFile::BadValue& bad : file.badValues) {
+        if (values.size() == MazeFile::BadLinesShownOneByOne) {
+            break;
+        }
+        values.append(QJsonObject{
+            {QStringLiteral("line"), bad.line},
+            {QStringLiteral("value"), bad.value},
+            {QStringLiteral("text"), QString::fromStdString(MazeFile::Escaped(bad.text, 40))},
+            {QStringLiteral("missingComma"), bad.missingComma},
+        });
+    }
+    return values;
+}
+
 // Everything the page's script reads: the file's name, the maze's size, the start and destination
 // ([C, R]), the orderings in the order the page lists them (OrderingJson) and the one the page
 // opens with, the picture's sizes, the cells' kinds, a shortest route (or null), the file's
-// warnings, and for each ordering by its name its events (CompactEvents), its summary and where
+// warnings (in English, as on stderr, and as data: its bad values and how many lines had one),
+// and for each ordering by its name its events (CompactEvents), its summary and where
 // the rabbit stands at the end.
 QJsonObject PageData(const LessonRequest& lesson, const LessonRuns& runs) {
     const LessonSetup& setup = lesson.setup;
@@ -172,6 +191,8 @@ QJsonObject PageData(const LessonRequest& lesson, const LessonRuns& runs) {
         {QStringLiteral("shortestRoute"), pictures.shortestRoute},
         {QStringLiteral("runs"), replays},
         {QStringLiteral("warnings"), QJsonArray::fromStringList(lesson.warnings)},
+        {QStringLiteral("badValues"), BadValuesJson(lesson.route.maze.file)},
+        {QStringLiteral("badLineCount"), lesson.route.maze.file.badLineCount},
     };
 }
 

@@ -4,6 +4,9 @@
 
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <sys/stat.h>
 
 // What a file that is not a regular file is, in the words the reader's and the writer's
@@ -22,4 +25,21 @@ inline const char* FileKindName(mode_t mode) {
         return "a socket";
     }
     return "a special file";
+}
+
+// The same words for the window, in the user's language.
+inline QString FileKindWords(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return QCoreApplication::translate("FileKind", "a folder");
+    }
+    if (S_ISFIFO(mode)) {
+        return QCoreApplication::translate("FileKind", "a named pipe");
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return QCoreApplication::translate("FileKind", "a device");
+    }
+    if (S_ISSOCK(mode)) {
+        return QCoreApplication::translate("FileKind", "a socket");
+    }
+    return QCoreApplication::translate("FileKind", "a special file");
 }

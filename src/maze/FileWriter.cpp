@@ -8,6 +8,7 @@
 #include "maze/SaveTemporary.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 
@@ -30,7 +31,8 @@ QString SystemReason(int error) {
 }
 
 QString CannotWrite(const QString& path, const QString& reason) {
-    return QStringLiteral("The file \"%1\" cannot be written: %2.").arg(path, reason);
+    return QCoreApplication::translate("FileWriter", "The file \"%1\" cannot be written: %2.")
+        .arg(path, reason);
 }
 
 QByteArray Joined(const QByteArray& folder, const QByteArray& name) {
@@ -190,13 +192,19 @@ bool SameObject(int a, int b) {
 }
 
 QString RefusedLink(const QByteArray& path, const QByteArray& link) {
-    const QString reason = QStringLiteral(
-        "%1 a link that another user made in a folder others may write to; such a link is not "
-        "followed, so that no one can send your save to another file, and nothing was written");
-    return link == path
-               ? reason.arg(QStringLiteral("it is"))
-               : reason.arg(
-                     QStringLiteral("it leads through \"%1\",").arg(QFile::decodeName(link)));
+    if (link == path) {
+        return QCoreApplication::translate(
+            "FileWriter",
+            "it is a link that another user made in a folder others may write to; such a "
+            "link is not followed, so that no one can send your save to another file, and "
+            "nothing was written");
+    }
+    return QCoreApplication::translate(
+               "FileWriter",
+               "it leads through \"%1\", a link that another user made in a folder others may "
+               "write to; such a link is not followed, so that no one can send your save to "
+               "another file, and nothing was written")
+        .arg(QFile::decodeName(link));
 }
 
 // Why nothing may be written at `place`, or an empty text.
@@ -205,15 +213,18 @@ QString WriteRefusal(const QString& path, const Place& place) {
         return RefusedLink(QFile::encodeName(path), place.refusedLink);
     }
     if (place.namesAFolder) {
-        return QStringLiteral("a name that ends in \"/\" or \"/.\" names a folder, not a file; "
-                              "give the file's own name. Nothing was written");
+        return QCoreApplication::translate(
+            "FileWriter",
+            "a name that ends in \"/\" or \"/.\" names a folder, not a file; give the "
+            "file's own name. Nothing was written");
     }
     if (place.error != 0) {
         return SystemReason(place.error);
     }
     if (place.Exists() && !S_ISREG(place.info.st_mode)) {
-        return QStringLiteral("it is %1, not a regular file; nothing was written to it")
-            .arg(QLatin1String(FileKindName(place.info.st_mode)));
+        return QCoreApplication::translate(
+                   "FileWriter", "it is %1, not a regular file; nothing was written to it")
+            .arg(FileKindWords(place.info.st_mode));
     }
     return {};
 }
@@ -320,13 +331,15 @@ QString CopyAttributes(int fd, int from) {
     const std::vector<QByteArray> old = ListAttributes(from, true);
     for (const QByteArray& name : old) {
         if (!CopyAttribute(fd, from, name)) {
-            return QStringLiteral("its access lists cannot be kept: %1").arg(SystemReason(errno));
+            return QCoreApplication::translate("FileWriter", "its access lists cannot be kept: %1")
+                .arg(SystemReason(errno));
         }
     }
     for (const QByteArray& name : ListAttributes(fd, false)) {
         if (std::find(old.begin(), old.end(), name) == old.end() &&
             ::fremovexattr(fd, name.constData()) != 0 && !MayGoWithout(name)) {
-            return QStringLiteral("its access lists cannot be kept: %1").arg(SystemReason(errno));
+            return QCoreApplication::translate("FileWriter", "its access lists cannot be kept: %1")
+                .arg(SystemReason(errno));
         }
     }
     return {};
@@ -361,7 +374,8 @@ bool IsModel(const Place& place, int folder) {
 
 // Why another user's file in a sticky folder could not be replaced.
 QString NotTheOwner() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "FileWriter",
         "it belongs to another user, and in this folder (others may write to it, and it is "
         "sticky) only a file's owner or the folder's owner may replace it; nothing was written. "
         "Save under another name, or ask the file's owner to remove it");
@@ -445,7 +459,7 @@ bool Place::SameAs(const Place& other) const {
 
 QString OutputRefusal(const QString& path, Place& place) {
     if (path.isEmpty()) {
-        return QStringLiteral("No file name was given.");
+        return QCoreApplication::translate("FileWriter", "No file name was given.");
     }
     place = FindPlace(path);
     const QString refusal = WriteRefusal(path, place);
@@ -486,7 +500,8 @@ QByteArray PngBytes(const QImage& image) {
 QString WritePngFile(const QString& path, const QImage& image) {
     const QByteArray bytes = PngBytes(image);
     if (bytes.isEmpty()) {
-        return CannotWrite(path, QStringLiteral("the picture cannot be encoded as PNG"));
+        return CannotWrite(path, QCoreApplication::translate(
+                                     "FileWriter", "the picture cannot be encoded as PNG"));
     }
     return WriteWholeFile(path, bytes);
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "maze/MazeReader.h"
 #include "state/Grid.h"
 
 #include <QByteArray>
@@ -23,7 +24,8 @@
 namespace MazeFile {
 
 // A file that cannot be taken at all: unreadable, empty, a bad header, a size beyond the limit.
-// what() is the text shown to the user.
+// what() is the text shown to the user, in the user's language where the program has a
+// translation.
 class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -37,62 +39,17 @@ private:
     std::string reason_;
 };
 
-// Files larger than this are refused before they are read.
-inline constexpr qint64 MaxFileBytes = qint64(1) << 30;
-
-// The strict integer conversion: leading spaces or tabs, an optional sign, then decimal digits,
-// or hexadecimal after "$", "x" or "0x", binary after "%", octal after "&"; nothing else, not
-// even a trailing space. Empty text and values outside the 32-bit signed range are invalid.
-std::optional<qint32> ParseInteger(std::string_view text);
-
 // The file's text as UTF-8, after a byte-order mark (UTF-8, UTF-16 LE or BE) is recognised and
 // the text decoded accordingly; without a mark the bytes are taken as they are.
 QByteArray DecodeText(const QByteArray& fileBytes);
 
-// Splits text into lines at LF, CR LF and a lone CR. An empty line counts as a line; a final
-// line end adds no line. The views point into `text`.
-std::vector<std::string_view> SplitLines(std::string_view text);
-
-// How much of a bad value's text is kept: enough for any message, cut at a character boundary,
-// so that a file of long bad values takes no memory out of proportion to it.
-inline constexpr std::size_t BadTextKept = 200;
-
-// A row value that did not convert; the rest of its line was skipped.
-struct BadValue {
-    int line = 0;              // line number in the file, from 1 (the header is line 1)
-    int value = 0;             // which value of the row, from 1
-    std::string text;          // the text that did not convert, its first BadTextKept bytes
-    bool missingComma = false; // the value had no comma after it, so it was read as empty text
-};
-
-// How many bad values a ReadResult keeps; the count goes on past them.
-inline constexpr std::size_t KeptBadValues = 1000;
-
-// Called with each bad value as it is found, in line order.
-using BadValueSink = std::function<void(const BadValue&)>;
-
-struct ReadResult {
-    enum class Outcome {
-        Accepted,         // the grid below is the file's maze
-        RowCountMismatch, // the number of lines is not rows + 1: nothing may be taken
-    };
-    Outcome outcome = Outcome::Accepted;
-    int columns = 0; // the header's numbers
-    int rows = 0;
-    int lineCount = 0;               // lines in the file
-    Grid grid;                       // Accepted: the current grid re-sized and filled from the file
-    std::vector<BadValue> badValues; // one per line that had a bad value, in line order, the
-                                     // first KeptBadValues of them
-    int badLineCount = 0;            // every line that had a bad value
-};
-
-// Reads a maze from the file's bytes. The new grid starts as a re-sized copy of `current` (its
-// cells keep their values, new cells are 0) and takes the file's values, so the cells of a bad
-// value and right of it keep what they held. Throws Error for an empty file, a missing, invalid
-// or negative header number and a size beyond Grid::MaxCells, before any grid is allocated and
-// before the lines are counted. Every bad value goes to `onBadValue`, if given, as it is found.
+// Reads a maze from the file's bytes with ReadMaze; throws Error with RefusalText for a file it
+// refuses.
 ReadResult Read(const QByteArray& fileBytes, const Grid& current,
                 const BadValueSink& onBadValue = {});
+
+// What a refusal says, in the user's language (English, without a translation).
+QString RefusalText(const Refusal& refusal);
 
 // File › Open shows "Error reading MAZE file." for each of the first BadLinesShownOneByOne lines
 // with a bad value; past them, one more message counts the rest, so that a file of bad lines
@@ -132,15 +89,8 @@ constexpr qint64 PipeBytesFor(qint64 columns, qint64 rows) {
 // for each wait, its header within MaxPipeHeaderBytes, then at most PipeBytesFor its size.
 QByteArray ReadFileBytes(const QString& path, FileKinds kinds = FileKinds::PipesToo);
 
-// Text from a file or an argument made safe to show on one line: a tab as \t, a quote and a
-// backslash after a backslash, every other control character (C0, DEL, C1), every character
-// that turns the text's direction (U+202A..U+202E, U+2066..U+2069, U+200E, U+200F, U+061C)
-// and every byte that is not UTF-8 as \xNN (each byte of it); so a name or a value can
-// neither act on a terminal nor forge a line, nor read in another order than it is written.
-// Past `maxChars` characters it is cut and "..." follows.
-std::string Escaped(std::string_view text, std::size_t maxChars = std::string_view::npos);
-// The same for text that is shown elsewhere (a printed sheet): every name from outside that
-// a page shows goes through this.
+// Escaped for text that is shown elsewhere (a printed sheet): every name from outside that a
+// page shows goes through this.
 QString EscapedText(const QString& text, qsizetype maxChars = -1);
 
 // Writes a whole file with WriteWholeFile; throws Error with its reason when it cannot.

@@ -406,8 +406,9 @@ function showSummary() {
         [T.summaryRows.route, r.route ? r.route.map(cellText).join(" \u2192 ") : T.none],
         [T.summaryRows.steps, String(replay().stepCount)],
     ];
-    if (data.warnings.length > 0) {
-        rows.push([T.summaryRows.warnings, data.warnings.join("\n")]);
+    const warnings = fileWarnings();
+    if (warnings.length > 0) {
+        rows.push([T.summaryRows.warnings, warnings.join("\n")]);
     }
     const list = element("dl");
     for (const [term, value] of rows) {

@@ -114,7 +114,13 @@ function edit(change) {
     if (problem) {
         throw new Error(T.editOff[problem]);
     }
-    const rows = data.cells.rows.slice();
+    return changeMaze(data.cells.rows, change);
+}
+
+// The change applied to the maze `cells` (one string a row, a mark a cell), which then becomes
+// the page's maze; as edit().
+function changeMaze(cells, change) {
+    const rows = cells.slice();
     for (const text of change.walls || []) {
         setMark(rows, parseCell(text, T.editErrors.wall), "#");
     }

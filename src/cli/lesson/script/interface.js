@@ -13,6 +13,7 @@ function start() {
     fillTexts();
     connectControls();
     connectEditing();
+    connectFiles();
     connectChallenges();
     const first = readAddress();
     showSummary();

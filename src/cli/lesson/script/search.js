@@ -10,23 +10,30 @@
 
 const searchModule = { exports: null, problem: "" };
 
-// Compiles the module from its base64 text; `done` is called once it is ready or refused, with
-// the reason in searchModule.problem ("noWasm" or "refused").
+// Compiles the module from its base64 text, zlib-packed; `done` is called once it is ready or
+// refused, with the reason in searchModule.problem ("noWasm", "noUnpacking" or "refused").
 function loadSearchModule(base64, done) {
-    if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
-        searchModule.problem = "noWasm";
+    const refuse = (problem) => {
+        searchModule.problem = problem;
         done();
+    };
+    if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+        refuse("noWasm");
         return;
     }
-    const bytes = Uint8Array.from(atob(base64), (ch) => ch.charCodeAt(0));
-    WebAssembly.instantiate(bytes, {}).then(({ instance }) => {
-        instance.exports._initialize();
-        searchModule.exports = instance.exports;
-        done();
-    }, () => {
-        searchModule.problem = "refused";
-        done();
-    });
+    if (typeof DecompressionStream !== "function") {
+        refuse("noUnpacking");
+        return;
+    }
+    const packed = Uint8Array.from(atob(base64), (ch) => ch.charCodeAt(0));
+    new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream("deflate")))
+        .arrayBuffer()
+        .then((bytes) => WebAssembly.instantiate(bytes, {}))
+        .then(({ instance }) => {
+            instance.exports._initialize();
+            searchModule.exports = instance.exports;
+            done();
+        }, () => refuse("refused"));
 }
 
 // A cell's value in the maze file and in the module, from the kind `lesson` gave it: a blocked

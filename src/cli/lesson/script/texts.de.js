@@ -73,6 +73,7 @@ const T = {
     ...wordsOfAsking(),
     ...wordsOfTheSummary(),
     ...wordsOfEditing(),
+    ...wordsOfFiles(),
 };
 
 function wordsOfTheOrderings() {
@@ -325,6 +326,9 @@ function wordsOfEditing() {
             noWasm: "Das Labyrinth lässt sich nicht ändern: Dieser Browser führt kein " +
                 "WebAssembly aus, das die Seite braucht, um die Suche des Programms noch einmal " +
                 "laufen zu lassen. Die aufgezeichnete Suche lässt sich weiter abspielen.",
+            noUnpacking: "Das Labyrinth lässt sich nicht ändern: Dieser Browser kann die Suche " +
+                "der Seite nicht entpacken (ihm fehlen die Compression Streams). Die " +
+                "aufgezeichnete Suche lässt sich weiter abspielen.",
             refused: "Das Labyrinth lässt sich nicht ändern: Dieser Browser hat sich geweigert, " +
                 "die Suche der Seite (WebAssembly) auszuführen. Die aufgezeichnete Suche lässt " +
                 "sich weiter abspielen.",
@@ -397,5 +401,45 @@ function wordsOfEditing() {
                         nearestFirst + " " + T.moves(nearest) + ".",
             },
         ],
+    };
+}
+
+function wordsOfFiles() {
+    return {
+        editOpen: "Eine Labyrinthdatei öffnen",
+        // Ein Wert einer Labyrinthdatei, der keine ganze Zahl ist (Zeile und Wert ab 1; der
+        // Text so, wie das Programm ihn zeigt).
+        badValue: (line, value, text, missingComma) => "Zeile " + line + ": Wert " + value +
+            (missingComma && text === "" ? " fehlt: Die Zeile endet vor ihm"
+                : " (\u201e" + text + "\u201c)" +
+                    (missingComma ? " hat kein Komma danach" : " ist keine gültige ganze Zahl")),
+        moreBadLines: (n) => n + (n === 1 ? " weitere Zeile hat" : " weitere Zeilen haben") +
+            " einen ungültigen Wert",
+        fileRefused: {
+            empty: "Die Labyrinthdatei ist leer.",
+            noComma: (rows) => "\u201e\u201c ist keine gültige ganze Zahl: In der Kopfzeile " +
+                "fehlt das Komma nach der Zahl der " + (rows ? "Zeilen." : "Spalten."),
+            notInteger: (text) => "\u201e" + text + "\u201c ist keine gültige ganze Zahl.",
+            negative: (c, r) => "Die Labyrinthgröße " + c + " \u00d7 " + r + " ist negativ.",
+            tooLarge: (c, r, most) => "Die Labyrinthgröße " + c + " \u00d7 " + r +
+                " überschreitet die Grenze von " + most + " Feldern.",
+            tooLong: (bytes, most) => "Die Datei ist " + bytes + " Bytes lang; eine " +
+                "Labyrinthdatei darf höchstens " + most + " Bytes haben.",
+            unreadable: "Der Browser konnte die Datei nicht lesen.",
+            corrupted: "Die Labyrinthdatei ist beschädigt: Die Zahl der Zeilen passt nicht zur " +
+                "Höhe des Labyrinths.",
+            otherSize: (c, r, pc, pr) => "Ihr Labyrinth hat " + c + " \u00d7 " + r +
+                " Felder, und diese Seite ändert nur Labyrinthe ihrer eigenen Größe, " + pc +
+                " \u00d7 " + pr + ". Eine Lektion aus der Datei (quendrill-maze lesson) zeigt " +
+                "es ganz.",
+            endNotFree: (what, cell) => "Darin ist " + what + " " + cell + " kein freies " +
+                "Feld. Verschiebe es zuerst auf der Seite und öffne die Datei dann noch einmal.",
+        },
+        fileOpened: (file, badLines, first) => "\u201e" + file + "\u201c ist geöffnet." +
+            (badLines === 0 ? ""
+                : " " + badLines + (badLines === 1 ? " Zeile hat" : " Zeilen haben") +
+                    " einen ungültigen Wert, zuerst " + first + "; ab dort behalten diese " +
+                    "Felder, was sie hatten."),
+        fileNotOpened: (file, why) => "\u201e" + file + "\u201c wird nicht geöffnet: " + why,
     };
 }

@@ -79,6 +79,7 @@ const T = {
     ...wordsOfAsking(),
     ...wordsOfTheSummary(),
     ...wordsOfEditing(),
+    ...wordsOfFiles(),
 };
 
 function wordsOfTheOrderings() {
@@ -327,6 +328,9 @@ function wordsOfEditing() {
             noWasm: "No se puede cambiar el laberinto: este navegador no ejecuta WebAssembly, " +
                 "que la página necesita para volver a ejecutar la búsqueda del programa. La " +
                 "búsqueda grabada se sigue reproduciendo.",
+            noUnpacking: "No se puede cambiar el laberinto: este navegador no puede " +
+                "descomprimir la búsqueda de la página (le faltan los Compression Streams). La " +
+                "búsqueda grabada se sigue reproduciendo.",
             refused: "No se puede cambiar el laberinto: este navegador se ha negado a ejecutar " +
                 "la búsqueda de la página (WebAssembly). La búsqueda grabada se sigue " +
                 "reproduciendo.",
@@ -402,5 +406,46 @@ function wordsOfEditing() {
                         nearestFirst + ", " + T.moves(nearest) + ".",
             },
         ],
+    };
+}
+
+function wordsOfFiles() {
+    return {
+        editOpen: "Abrir un archivo de laberinto",
+        // Un valor de un archivo de laberinto que no es un número entero (línea y valor desde
+        // 1; el texto tal como lo muestra el programa).
+        badValue: (line, value, text, missingComma) => "línea " + line + ": el valor " + value +
+            (missingComma && text === "" ? " falta: la línea termina antes"
+                : " (\u00ab" + text + "\u00bb)" +
+                    (missingComma ? " no lleva coma detrás" : " no es un número entero válido")),
+        moreBadLines: (n) => n + (n === 1 ? " línea más tiene" : " líneas más tienen") +
+            " un valor no válido",
+        fileRefused: {
+            empty: "El archivo del laberinto está vacío.",
+            noComma: (rows) => "\u00ab\u00bb no es un número entero válido: en la cabecera " +
+                "falta la coma después del número de " + (rows ? "filas." : "columnas."),
+            notInteger: (text) => "\u00ab" + text + "\u00bb no es un número entero válido.",
+            negative: (c, r) => "El tamaño del laberinto " + c + " \u00d7 " + r +
+                " es negativo.",
+            tooLarge: (c, r, most) => "El tamaño del laberinto " + c + " \u00d7 " + r +
+                " supera el límite de " + most + " casillas.",
+            tooLong: (bytes, most) => "El archivo tiene " + bytes + " bytes; un archivo de " +
+                "laberinto puede tener como máximo " + most + " bytes.",
+            unreadable: "El navegador no pudo leer el archivo.",
+            corrupted: "El archivo del laberinto está dañado: el número de filas no coincide " +
+                "con la altura del laberinto.",
+            otherSize: (c, r, pc, pr) => "Su laberinto tiene " + c + " \u00d7 " + r +
+                " casillas, y esta página solo cambia laberintos de su propio tamaño, " + pc +
+                " \u00d7 " + pr + ". Una lección hecha con el archivo (quendrill-maze lesson) " +
+                "lo muestra entero.",
+            endNotFree: (what, cell) => "en él, " + what + " " + cell + " no es una casilla " +
+                "libre. Muévelo primero en la página y luego abre el archivo otra vez.",
+        },
+        fileOpened: (file, badLines, first) => "\u00ab" + file + "\u00bb está abierto." +
+            (badLines === 0 ? ""
+                : " " + badLines + (badLines === 1 ? " línea tiene" : " líneas tienen") +
+                    " un valor no válido, la primera " + first + "; desde ahí, esas casillas " +
+                    "conservan lo que tenían."),
+        fileNotOpened: (file, why) => "\u00ab" + file + "\u00bb no se abre: " + why,
     };
 }

@@ -60,6 +60,7 @@ const T = {
     ...wordsOfAsking(),
     ...wordsOfTheSummary(),
     ...wordsOfEditing(),
+    ...wordsOfFiles(),
 };
 
 // What an ordering is called and why it takes one direction before another, by the key of the
@@ -308,6 +309,8 @@ function wordsOfEditing() {
             noWasm: "Changing the maze is off: this browser runs no WebAssembly, which the " +
                 "page needs to run the program\u2019s search again. The recorded search still " +
                 "replays.",
+            noUnpacking: "Changing the maze is off: this browser cannot unpack the page\u2019s " +
+                "search (it has no Compression Streams). The recorded search still replays.",
             refused: "Changing the maze is off: this browser refused to run the page\u2019s " +
                 "search (WebAssembly). The recorded search still replays.",
             tooLarge: "Changing the maze is off: it is larger than the part of the picture " +
@@ -374,5 +377,44 @@ function wordsOfEditing() {
                         nearest + ".",
             },
         ],
+    };
+}
+
+function wordsOfFiles() {
+    return {
+        editOpen: "Open a maze file",
+        // A value of a maze file that is not a whole number, as `quendrill-maze check` reports
+        // it (line and value from 1; the text as the program shows it).
+        badValue: (line, value, text, missingComma) => "line " + line + ": value " + value +
+            (missingComma && text === "" ? " is missing: the line ends before it"
+                : " (\u201c" + text + "\u201d)" +
+                    (missingComma ? " has no comma after it" : " is not a valid integer")),
+        moreBadLines: (n) => n + (n === 1 ? " more line has" : " more lines have") +
+            " a bad value",
+        fileRefused: {
+            empty: "The maze file is empty.",
+            noComma: (rows) => "\u201c\u201d is not a valid integer: the header has no comma " +
+                "after the number of " + (rows ? "rows." : "columns."),
+            notInteger: (text) => "\u201c" + text + "\u201d is not a valid integer.",
+            negative: (c, r) => "The maze size " + c + " \u00d7 " + r + " is negative.",
+            tooLarge: (c, r, most) => "The maze size " + c + " \u00d7 " + r +
+                " exceeds the limit of " + most + " cells.",
+            tooLong: (bytes, most) => "The file is " + bytes + " bytes long; a maze file may " +
+                "have at most " + most + " bytes.",
+            unreadable: "The browser could not read the file.",
+            corrupted: "The maze file is corrupted: the number of rows does not match the " +
+                "maze\u2019s height.",
+            otherSize: (c, r, pc, pr) => "Its maze has " + c + " \u00d7 " + r + " cells, and " +
+                "this page changes mazes of its own size only, " + pc + " \u00d7 " + pr +
+                ". A lesson made from the file (quendrill-maze lesson) shows it whole.",
+            endNotFree: (what, cell) => "in it, " + what + " " + cell + " is not a free cell. " +
+                "Move it in the page first, then open the file again.",
+        },
+        fileOpened: (file, badLines, first) => "\u201c" + file + "\u201d is opened." +
+            (badLines === 0 ? ""
+                : " " + badLines + (badLines === 1 ? " line has" : " lines have") +
+                    " a bad value, first " + first + "; from there on, those cells keep what " +
+                    "they held."),
+        fileNotOpened: (file, why) => "\u201c" + file + "\u201d is not opened: " + why,
     };
 }
