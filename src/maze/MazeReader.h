@@ -20,7 +20,7 @@
 namespace MazeFile {
 
 // Files larger than this are refused before they are read.
-inline constexpr std::int64_t MaxFileBytes = std::int64_t(1) << 30;
+inline constexpr long long MaxFileBytes = 1LL << 30; // the type Qt counts bytes in
 
 // The strict integer conversion: leading spaces or tabs, an optional sign, then decimal digits,
 // or hexadecimal after "$", "x" or "0x", binary after "%", octal after "&"; nothing else, not
