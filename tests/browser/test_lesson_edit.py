@@ -33,6 +33,7 @@ WATCH_POLICY = """window.policyViolations = [];
 document.addEventListener('securitypolicyviolation', (e) =>
     window.policyViolations.push(e.violatedDirective));"""
 NO_WASM = "delete window.WebAssembly;"
+NO_UNPACKING = "delete window.DecompressionStream;"
 
 # Every step's stack, the page's own, in one call.
 STACKS = """(() => { const q = window.quendrillLesson;
@@ -175,6 +176,13 @@ class EditTest(unittest.TestCase):
         tools.wait_until("document.body.dataset.search === 'noWasm'")
         self.assertTrue(tools.evaluate("document.getElementById('edit-switch').disabled"))
         self.assertIn("WebAssembly",
+                      tools.evaluate("document.getElementById('edit-status').textContent"))
+        self.assert_replays(tools, MAZE, START, DESTINATION, loops=True)
+        # A browser that cannot unpack the module says so, and replays as well.
+        tools = self.open(NO_UNPACKING)
+        tools.wait_until("document.body.dataset.search === 'noUnpacking'")
+        self.assertTrue(tools.evaluate("document.getElementById('edit-switch').disabled"))
+        self.assertIn("Compression Streams",
                       tools.evaluate("document.getElementById('edit-status').textContent"))
         self.assert_replays(tools, MAZE, START, DESTINATION, loops=True)
 
