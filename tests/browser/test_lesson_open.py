@@ -85,7 +85,7 @@ class OpenTest(unittest.TestCase):
         row[1] = "x"
         lines[2] = ",".join(row)
         said = self.choose(tools, "bad.txt", "\r\n".join(lines).encode("utf-16"))
-        self.assertIn("1 line has a bad value, first line 3: value 2 (\u201cx\u201d) is not a "
+        self.assertIn("1 line has a bad value, first bad.txt:3: value 2 (\"x\") is not a "
                       "valid integer", said)
         expected = saved.split("\n")
         expected[2] = ",".join(row[:1] + teacher.split("\n")[2].split(",")[1:])
@@ -144,8 +144,15 @@ class OpenTest(unittest.TestCase):
         tools.open(page.as_uri())
         summary = tools.evaluate("document.getElementById('summary').textContent")
         self.assertIn("Warnungen", summary)
-        self.assertIn("Zeile 4: Wert 1 (\u201e7;%s\u201c) ist keine gültige ganze Zahl" % first,
-                      summary)
+        self.assertIn("teacher.txt, Zeile 4: Wert 1 (\u201e7;%s\u201c) ist keine gültige ganze "
+                      "Zahl" % first, summary)
+        # In English, the words `lesson` writes on standard error.
+        english = self.folder / "en.html"
+        cli(CLI, "lesson", str(maze), "--from", START, "--to", DESTINATION, "--language", "en",
+            "-o", str(english), expect=(0, 1))
+        tools.open(english.as_uri())
+        summary = tools.evaluate("document.getElementById('summary').textContent")
+        self.assertIn("teacher.txt:4: value 1 (\"7;%s\") is not a valid integer" % first, summary)
 
 
 if __name__ == "__main__":

@@ -11,25 +11,25 @@
 // The reader's refusals, in the order of its kinds (1 empty, 2 no comma, ...), as the table's keys.
 const refusalKeys = [null, "empty", "noComma", "notInteger", "negative", "tooLarge"];
 
-// A bad value in the table's words: {line, value, text, missingComma}.
-function badValueText(bad) {
-    return T.badValue(bad.line, bad.value, bad.text, bad.missingComma);
+// A bad value of the file `file` in the table's words: {line, value, text, missingComma}.
+function badValueText(file, bad) {
+    return T.badValue(file, bad.line, bad.value, bad.text, bad.missingComma);
 }
 
 // The teacher's file's bad values as the summary lists them: the first ones, then a count.
 function fileWarnings() {
     const bad = data.badValues || [];
-    const lines = bad.map(badValueText);
+    const lines = bad.map((value) => badValueText(data.file, value));
     if (data.badLineCount > bad.length) {
-        lines.push(T.moreBadLines(data.badLineCount - bad.length));
+        lines.push(T.moreBadLines(data.file, data.badLineCount - bad.length));
     }
     return lines;
 }
 
-// Reads a maze file's bytes with the module: {refused: words} or {columns, rows, cells (one
+// Reads the maze file `name`'s bytes with the module: {refused: words} or {columns, rows, cells (one
 // string a row, a mark a cell), badLines, first}. The page's maze is where a bad value leaves
 // cells as they were.
-function readMazeFile(exports, bytes) {
+function readMazeFile(exports, name, bytes) {
     if (bytes.length > exports.quendrill_max_file_bytes()) {
         return { refused: T.fileRefused.tooLong(bytes.length,
                                                 exports.quendrill_max_file_bytes()) };
@@ -76,7 +76,8 @@ function readMazeFile(exports, bytes) {
         }
         cells.push(row);
     }
-    const first = badLines ? badValueText({ line, value, text, missingComma: comma === 1 }) : "";
+    const first = badLines
+        ? badValueText(name, { line, value, text, missingComma: comma === 1 }) : "";
     return { columns, rows, cells, badLines, first };
 }
 
@@ -88,7 +89,7 @@ function openMaze(name, bytes) {
     if (problem) {
         said = T.editOff[problem];
     } else {
-        const file = readMazeFile(searchModule.exports, bytes);
+        const file = readMazeFile(searchModule.exports, name, bytes);
         let why = file.refused;
         if (!why) {
             for (const [cell, what] of [[data.from, T.editErrors.start],

@@ -409,11 +409,13 @@ function wordsOfFiles() {
         editOpen: "Eine Labyrinthdatei öffnen",
         // Ein Wert einer Labyrinthdatei, der keine ganze Zahl ist (Zeile und Wert ab 1; der
         // Text so, wie das Programm ihn zeigt).
-        badValue: (line, value, text, missingComma) => "Zeile " + line + ": Wert " + value +
+        badValue: (file, line, value, text, missingComma) => file + ", Zeile " + line +
+            ": Wert " + value +
             (missingComma && text === "" ? " fehlt: Die Zeile endet vor ihm"
                 : " (\u201e" + text + "\u201c)" +
                     (missingComma ? " hat kein Komma danach" : " ist keine gültige ganze Zahl")),
-        moreBadLines: (n) => n + (n === 1 ? " weitere Zeile hat" : " weitere Zeilen haben") +
+        moreBadLines: (file, n) => file + ": " + n +
+            (n === 1 ? " weitere Zeile hat" : " weitere Zeilen haben") +
             " einen ungültigen Wert",
         fileRefused: {
             empty: "Die Labyrinthdatei ist leer.",

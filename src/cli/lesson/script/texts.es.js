@@ -414,11 +414,13 @@ function wordsOfFiles() {
         editOpen: "Abrir un archivo de laberinto",
         // Un valor de un archivo de laberinto que no es un número entero (línea y valor desde
         // 1; el texto tal como lo muestra el programa).
-        badValue: (line, value, text, missingComma) => "línea " + line + ": el valor " + value +
+        badValue: (file, line, value, text, missingComma) => file + ", línea " + line +
+            ": el valor " + value +
             (missingComma && text === "" ? " falta: la línea termina antes"
                 : " (\u00ab" + text + "\u00bb)" +
                     (missingComma ? " no lleva coma detrás" : " no es un número entero válido")),
-        moreBadLines: (n) => n + (n === 1 ? " línea más tiene" : " líneas más tienen") +
+        moreBadLines: (file, n) => file + ": " + n +
+            (n === 1 ? " línea más tiene" : " líneas más tienen") +
             " un valor no válido",
         fileRefused: {
             empty: "El archivo del laberinto está vacío.",

@@ -383,14 +383,14 @@ function wordsOfEditing() {
 function wordsOfFiles() {
     return {
         editOpen: "Open a maze file",
-        // A value of a maze file that is not a whole number, as `quendrill-maze check` reports
-        // it (line and value from 1; the text as the program shows it).
-        badValue: (line, value, text, missingComma) => "line " + line + ": value " + value +
-            (missingComma && text === "" ? " is missing: the line ends before it"
-                : " (\u201c" + text + "\u201d)" +
+        // A value of a maze file that is not a whole number, as `lesson` reports it on standard
+        // error (line and value from 1; the text as the program shows it).
+        badValue: (file, line, value, text, missingComma) => file + ":" + line + ": value " +
+            value + (missingComma && text === "" ? " is missing: the line ends before it"
+                : " (\"" + text + "\")" +
                     (missingComma ? " has no comma after it" : " is not a valid integer")),
-        moreBadLines: (n) => n + (n === 1 ? " more line has" : " more lines have") +
-            " a bad value",
+        moreBadLines: (file, n) => file + ": " + n + (n === 1 ? " more line has" :
+            " more lines have") + " a bad value",
         fileRefused: {
             empty: "The maze file is empty.",
             noComma: (rows) => "\u201c\u201d is not a valid integer: the header has no comma " +
