@@ -172,19 +172,16 @@ class EditTest(unittest.TestCase):
                                         ".getAttribute('aria-pressed')"), "false")
 
     def test_without_webassembly_the_recorded_search_replays(self):
-        tools = self.open(NO_WASM)
-        tools.wait_until("document.body.dataset.search === 'noWasm'")
-        self.assertTrue(tools.evaluate("document.getElementById('edit-switch').disabled"))
-        self.assertIn("WebAssembly",
-                      tools.evaluate("document.getElementById('edit-status').textContent"))
-        self.assert_replays(tools, MAZE, START, DESTINATION, loops=True)
-        # A browser that cannot unpack the module says so, and replays as well.
-        tools = self.open(NO_UNPACKING)
-        tools.wait_until("document.body.dataset.search === 'noUnpacking'")
-        self.assertTrue(tools.evaluate("document.getElementById('edit-switch').disabled"))
-        self.assertIn("Compression Streams",
-                      tools.evaluate("document.getElementById('edit-status').textContent"))
-        self.assert_replays(tools, MAZE, START, DESTINATION, loops=True)
+        # Without WebAssembly, and in a browser that cannot unpack the module: the page says
+        # why, and replays.
+        for script, problem, words in ((NO_WASM, "noWasm", "WebAssembly"),
+                                       (NO_UNPACKING, "noUnpacking", "Compression Streams")):
+            tools = self.open(script)
+            tools.wait_until("document.body.dataset.search === '%s'" % problem)
+            self.assertTrue(tools.evaluate("document.getElementById('edit-switch').disabled"))
+            self.assertIn(words,
+                          tools.evaluate("document.getElementById('edit-status').textContent"))
+            self.assert_replays(tools, MAZE, START, DESTINATION, loops=True)
 
 
 if __name__ == "__main__":
