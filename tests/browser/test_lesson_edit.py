@@ -23,7 +23,7 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chromium  # noqa: E402
-from lessonpage import ORDERINGS, Trace, cli  # noqa: E402
+from lessonpage import ORDERINGS, Maze, Trace, cli  # noqa: E402
 
 CLI, MAZE, START, DESTINATION = sys.argv[1:5]
 
@@ -126,6 +126,50 @@ class EditTest(unittest.TestCase):
         self.assertIn("with 0 cells changed", states[0]["why"])
         self.assertIn("Challenge 2 is met",
                       tools.evaluate("document.getElementById('challenge-status').textContent"))
+
+    def picture_box(self, tools, name):
+        """The picture on screen as the browser shows it (its three layers), row by row."""
+        box = tools.evaluate("(() => { const b = document.querySelector('.picture-box')"
+                             ".getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]"
+                             ".map((v) => v * devicePixelRatio); })()")
+        # Two frames, so that what was drawn is on screen.
+        tools.evaluate("new Promise((done) => requestAnimationFrame(() =>"
+                       " requestAnimationFrame(done)))")
+        shot = tools.screenshot(str(pathlib.Path(self.work.name) / name))
+        x0, y0, x1, y1 = (int(box[0]) + 1, int(box[1]) + 1, int(box[2]) - 1, int(box[3]) - 1)
+        return [shot.rgb[3 * (y * shot.width + x0):3 * (y * shot.width + x1)]
+                for y in range(y0, y1)]
+
+    def test_a_changed_maze_looks_as_if_drawn_afresh(self):
+        # Cell edges fall between device pixels at this scale: a cell drawn again alone must
+        # still meet its neighbours as the whole picture drawn at once does.
+        tools = chromium.DevTools(scale=1.25)
+        self.addCleanup(tools.close)
+        tools.viewport(1280, 900, scale=1.25)
+        tools.open(self.page.as_uri())
+        tools.wait_until("document.body.dataset.search === 'ready'")
+        maze = Maze(MAZE)
+        ends = {START, DESTINATION}
+        inside = [(c, r) for r in range(1, maze.rows - 1) for c in range(1, maze.columns - 1)]
+        free = [c for c in inside if maze.enterable(c) and "%d,%d" % c not in ends][:3]
+        wall = next(c for c in inside if maze.values[c[1]][c[0]] == "1")
+        teacher = self.picture_box(tools, "teacher.png")
+        # One change at a time: walls in, a wall out, and one cell back as the teacher had it.
+        for change in ({"walls": [free[0]]}, {"walls": [free[1], free[2]]}, {"free": [wall]},
+                       {"free": [free[1]]}):
+            change = {k: ["%d,%d" % cell for cell in v] for k, v in change.items()}
+            tools.evaluate("window.quendrillLesson.edit(%s)" % json.dumps(change))
+        changed = self.picture_box(tools, "changed.png")
+        self.assertNotEqual(changed, teacher)
+        # Another width and back: the picture is drawn whole again at the same scale.
+        for width in (900, 1280):
+            tools.viewport(width, 900, scale=1.25)
+            tools.evaluate("new Promise((done) => requestAnimationFrame(() =>"
+                           " requestAnimationFrame(done)))")
+        afresh = self.picture_box(tools, "afresh.png")
+        self.assertEqual(len(changed), len(afresh))
+        different = [y for y, (a, b) in enumerate(zip(changed, afresh)) if a != b]
+        self.assertEqual(different, [], "rows of the picture that differ from one drawn afresh")
 
     def test_a_wall_by_keyboard(self):
         tools = self.open()
