@@ -88,6 +88,29 @@ class EditTest(unittest.TestCase):
                                 expect=(0, 1)))
         self.assertEqual(outcome, {"found": solved["found"], "length": solved.get("length")})
         self.assertEqual(tools.evaluate(q + ".state().ordering"), "fixed")
+        # The answer, opened now, compares every ordering on the changed maze.
+        tools.evaluate("document.querySelector('#answer summary').click()")
+        table = tools.evaluate("new Promise((done) => setTimeout(() => done(Array.from("
+                               "document.querySelectorAll('table.compare tr'), (tr) =>"
+                               " Array.from(tr.children, (cell) => cell.textContent))), 0))")
+        # So do the challenges, opened now: each says whether the changed maze meets it.
+        tools.evaluate("document.querySelector('#challenges summary').click()")
+        said = tools.evaluate("new Promise((done) => setTimeout(() => done(Array.from("
+                              "document.querySelectorAll('#challenge-list li'), (li) =>"
+                              " li.lastElementChild.textContent)), 0))")
+        states = tools.evaluate(q + ".challenges()")
+        self.assertEqual(len(said), len(states))
+        for text, state in zip(said, states):
+            self.assertIn(state["why"], text)
+        for column, name in enumerate(ORDERINGS, start=1):
+            solved = json.loads(cli(CLI, "solve", maze, "--from", "2,1", "--to", "18,3",
+                                    "--order", name, "--no-loop-elimination", "--format",
+                                    "json", expect=(0, 1)))
+            self.assertEqual([row[column] for row in table[1:5]],
+                             ["none" if solved.get(field) is None else str(solved[field])
+                              for field in ("cellsEntered", "deadEnds",
+                                            "lengthBeforeLoopElimination",
+                                            "lengthAfterLoopElimination")], name)
         self.assert_replays(tools, maze, "2,1", "18,3", loops=False)
         # Predict mode asks about the new search.
         tools.evaluate(q + ".setPredict('all'); " + q + ".show(1)")
