@@ -9,7 +9,8 @@ with the processor slowed 4 times (DevTools' Emulation.setCPUThrottlingRate): a 
 CELL and taken out again, alternately, the search run again in the page's module, the replay
 rebuilt, the first step drawn, the page laid out and every layer of the picture drawn (a pixel
 read back from each canvas), by the page's clock. Against that, in the same run and measured
-the same way: the redraw of the step a change shows (step 1, coming from step 2).
+the same way: the redraw of the step a change shows (step 1, coming from step 2). Each also
+by its script alone (until the page's function returns, before layout and drawing).
 
 Between two changes the page is left idle for a moment, as between a student's clicks, so that
 the work a change leaves for later (the last step's picture, the address) is done then and not
@@ -42,10 +43,13 @@ MEASURE = """(async (cell, runs) => {
     const idle = () => new Promise((done) => setTimeout(done, 250));
     const edits = [];
     const redraws = [];
+    const editScripts = [];
+    const redrawScripts = [];
     for (let k = 0; k < runs; k++) {
         await idle();
         let t = performance.now();
         lesson.edit(k %% 2 ? {free: [cell]} : {walls: [cell]});
+        editScripts.push(performance.now() - t);
         finish();
         edits.push(performance.now() - t);
         await idle();
@@ -54,10 +58,11 @@ MEASURE = """(async (cell, runs) => {
         await idle();
         t = performance.now();
         lesson.show(1);
+        redrawScripts.push(performance.now() - t);
         finish();
         redraws.push(performance.now() - t);
     }
-    return {edits, redraws};
+    return {edits, redraws, editScripts, redrawScripts};
 })(%s, %d)"""
 
 
@@ -76,7 +81,8 @@ def main():
         raise SystemExit(__doc__)
     cell, rounds, per_round = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
     pages = sys.argv[4:]
-    measured = {page: {"edits": [], "redraws": []} for page in pages}
+    kinds = ("edits", "redraws", "editScripts", "redrawScripts")
+    measured = {page: {kind: [] for kind in kinds} for page in pages}
     print("load average before: %s" % load())
     tools = chromium.DevTools()
     try:
@@ -88,15 +94,17 @@ def main():
                 tools.wait_until("document.body.dataset.search === 'ready'", 60000)
                 tools.call("Emulation.setCPUThrottlingRate", {"rate": 4})
                 result = tools.evaluate(MEASURE % ('"%s"' % cell, per_round))
-                for name in ("edits", "redraws"):
-                    measured[page][name] += result[name]
+                for kind in kinds:
+                    measured[page][kind] += result[kind]
     finally:
         tools.close()
     print("load average after: %s" % load())
     for page in pages:
         print("%s (%d KB)" % (page, (os.path.getsize(page) + 1023) // 1024))
-        for name, label in (("edits", "a change"), ("redraws", "the step's redraw")):
-            print("  %-18s median %6.2f ms, 95th percentile %6.2f ms, worst %6.2f ms (%d)" % (
+        for name, label in (("edits", "a change"), ("redraws", "the step's redraw"),
+                            ("editScripts", "its script alone"),
+                            ("redrawScripts", "the redraw's script")):
+            print("  %-20s median %6.2f ms, 95th percentile %6.2f ms, worst %6.2f ms (%d)" % (
                 label, *figures(measured[page][name]), len(measured[page][name])))
         edit, redraw = (statistics.median(measured[page][n]) for n in ("edits", "redraws"))
         print("  a change costs %.2f redraws at the median" % (edit / redraw))
