@@ -163,6 +163,11 @@ class EditTest(unittest.TestCase):
         return [shot.rgb[3 * (y * shot.width + x0):3 * (y * shot.width + x1)]
                 for y in range(y0, y1)]
 
+    def assert_same_picture(self, got, want):
+        self.assertEqual(len(got), len(want))
+        self.assertEqual([y for y, (a, b) in enumerate(zip(got, want)) if a != b], [],
+                         "rows of the picture that differ")
+
     def test_a_changed_maze_looks_as_if_drawn_afresh(self):
         # Cell edges fall between device pixels at this scale: a cell drawn again alone must
         # still meet its neighbours as the whole picture drawn at once does.
@@ -174,25 +179,36 @@ class EditTest(unittest.TestCase):
         maze = Maze(MAZE)
         ends = {START, DESTINATION}
         inside = [(c, r) for r in range(1, maze.rows - 1) for c in range(1, maze.columns - 1)]
-        free = [c for c in inside if maze.enterable(c) and "%d,%d" % c not in ends][:3]
-        wall = next(c for c in inside if maze.values[c[1]][c[0]] == "1")
+        # Far from the start, so that the search stays long; and the last dead end the
+        # teacher's search backs out of, so that its history changes.
+        free = [c for c in inside if maze.enterable(c) and "%d,%d" % c not in ends][-3:]
+        wall = [c for c in inside if maze.values[c[1]][c[0]] == "1"][-1]
+        trace = Trace.of(CLI, MAZE, START, DESTINATION, "nearest")
+        dead_end = tuple(trace.backed_out_by(trace.step_count)[-1])
         teacher = self.picture_box(tools, "teacher.png")
         # One change at a time: walls in, a wall out, and one cell back as the teacher had it.
         for change in ({"walls": [free[0]]}, {"walls": [free[1], free[2]]}, {"free": [wall]},
-                       {"free": [free[1]]}):
+                       {"free": [free[1]]}, {"walls": [dead_end]}):
             change = {k: ["%d,%d" % cell for cell in v] for k, v in change.items()}
             tools.evaluate("window.quendrillLesson.edit(%s)" % json.dumps(change))
         changed = self.picture_box(tools, "changed.png")
         self.assertNotEqual(changed, teacher)
+        # The last step jumped to from the first (its picture is made ahead, after the change)
+        # and reached step by step from the first: the same picture.
+        count = tools.evaluate("window.quendrillLesson.stepCount")
+        self.assertGreater(count, 50, "a jump long enough to use the picture made ahead")
+        tools.evaluate("window.quendrillLesson.show(%d)" % count)
+        jumped = self.picture_box(tools, "jumped.png")
+        tools.evaluate("(() => { for (let n = 1; n <= %d; n++) window.quendrillLesson.show(n); })()"
+                       % count)
+        self.assert_same_picture(jumped, self.picture_box(tools, "stepped.png"))
+        tools.evaluate("window.quendrillLesson.show(1)")
         # Another width and back: the picture is drawn whole again at the same scale.
         for width in (900, 1280):
             tools.viewport(width, 900, scale=1.25)
             tools.evaluate("new Promise((done) => requestAnimationFrame(() =>"
                            " requestAnimationFrame(done)))")
-        afresh = self.picture_box(tools, "afresh.png")
-        self.assertEqual(len(changed), len(afresh))
-        different = [y for y, (a, b) in enumerate(zip(changed, afresh)) if a != b]
-        self.assertEqual(different, [], "rows of the picture that differ from one drawn afresh")
+        self.assert_same_picture(changed, self.picture_box(tools, "afresh.png"))
 
     def test_a_wall_by_keyboard(self):
         tools = self.open()
