@@ -61,17 +61,20 @@ function paintBase(canvas, scale, region) {
 }
 
 // The cells whose kind changed since the base showed `rows`, each painted again; the whole
-// picture once many changed (a maze from an address, or the teacher's back).
+// picture once many changed (a maze from an address, or the teacher's back), or its size did.
 function repaintCells(canvas, scale, rows) {
+    const now = data.cells.rows;
+    const sameSize = rows.length === now.length &&
+                     rows.every((row, r) => row.length === now[r].length);
     const changed = [];
-    data.cells.rows.forEach((row, r) => {
-        for (let c = 0; c < row.length; c++) {
+    now.forEach((row, r) => {
+        for (let c = 0; sameSize && c < row.length; c++) {
             if (row[c] !== rows[r][c]) {
                 changed.push([c, r]);
             }
         }
     });
-    if (changed.length > 16) {
+    if (!sameSize || changed.length > 16) {
         paintBase(canvas, scale);
         return;
     }
