@@ -6,6 +6,7 @@
 // fill over the same cells (every cell touched once: the floor for any search), and the heap
 // allocations one FindRoute makes once warmed up.
 #include "bench/Median.h"
+#include "search/OutcomeWords.h"
 #include "state/MainWindowState.h"
 
 #include <QCoreApplication>
@@ -203,13 +204,11 @@ Outcome Report(const char* name, BenchState& state, double goal) {
     const double search = MedianNanoseconds(200, [&] { state.FindRoute(); });
     const double floor =
         MedianNanoseconds(200, [&] { flood.Run(state.Maze, state.StartColumn, state.StartRow); });
-    // The message FindRoute builds, alone, to tell its share of time and allocations.
+    // The message FindRoute builds (in the window's language), alone, to tell its share of time
+    // and allocations.
     QString message;
-    auto buildMessage = [&] {
-        message = found ? QStringLiteral("The path length to the destination = ") +
-                              QString::number(routeLength)
-                        : QStringLiteral("The path to the destination does not exist.");
-    };
+    const SearchOutcome outcome = state.LastOutcome;
+    auto buildMessage = [&] { message = TranslatedOutcomeMessage(outcome, routeLength); };
     const double messageTime = MedianNanoseconds(200, buildMessage);
     const Allocations inSearch = CountAllocations([&] { state.FindRoute(); });
     const Allocations inMessage = CountAllocations(buildMessage);

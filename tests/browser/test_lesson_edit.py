@@ -25,7 +25,7 @@ import unittest
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chromium  # noqa: E402
-from lessonpage import ORDERINGS, Trace, cli, key  # noqa: E402
+from lessonpage import ORDERINGS, Maze, Trace, cli, key  # noqa: E402
 
 CLI, MAZE, START, DESTINATION = sys.argv[1:5]
 
@@ -105,6 +105,29 @@ class EditTest(unittest.TestCase):
                                 expect=(0, 1)))
         self.assertEqual(outcome, {"found": solved["found"], "length": solved.get("length")})
         self.assertEqual(tools.evaluate(q + ".state().ordering"), "fixed")
+        # The answer, opened now, compares every ordering on the changed maze.
+        tools.evaluate("document.querySelector('#answer summary').click()")
+        table = tools.evaluate("new Promise((done) => setTimeout(() => done(Array.from("
+                               "document.querySelectorAll('table.compare tr'), (tr) =>"
+                               " Array.from(tr.children, (cell) => cell.textContent))), 0))")
+        # So do the challenges, opened now: each says whether the changed maze meets it.
+        tools.evaluate("document.querySelector('#challenges summary').click()")
+        said = tools.evaluate("new Promise((done) => setTimeout(() => done(Array.from("
+                              "document.querySelectorAll('#challenge-list li'), (li) =>"
+                              " li.lastElementChild.textContent)), 0))")
+        states = tools.evaluate(q + ".challenges()")
+        self.assertEqual(len(said), len(states))
+        for text, state in zip(said, states):
+            self.assertIn(state["why"], text)
+        for column, name in enumerate(ORDERINGS, start=1):
+            solved = json.loads(cli(CLI, "solve", maze, "--from", "2,1", "--to", "18,3",
+                                    "--order", name, "--no-loop-elimination", "--format",
+                                    "json", expect=(0, 1)))
+            self.assertEqual([row[column] for row in table[1:5]],
+                             ["none" if solved.get(field) is None else str(solved[field])
+                              for field in ("cellsEntered", "deadEnds",
+                                            "lengthBeforeLoopElimination",
+                                            "lengthAfterLoopElimination")], name)
         self.assert_replays(tools, maze, "2,1", "18,3", loops=False)
         # The shortest route is found again on the changed maze, as `lesson` finds it there.
         written = pathlib.Path(self.work.name) / "edited.html"
@@ -154,6 +177,66 @@ class EditTest(unittest.TestCase):
         self.assertIn("with 0 cells changed", states[0]["why"])
         self.assertIn("Challenge 2 is met",
                       tools.evaluate("document.getElementById('challenge-status').textContent"))
+
+    def picture_box(self, tools, name):
+        """The picture on screen as the browser shows it (its three layers), row by row."""
+        box = tools.evaluate("(() => { const b = document.querySelector('.picture-box')"
+                             ".getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]"
+                             ".map((v) => v * devicePixelRatio); })()")
+        # Two frames, so that what was drawn is on screen.
+        tools.evaluate("new Promise((done) => requestAnimationFrame(() =>"
+                       " requestAnimationFrame(done)))")
+        shot = tools.screenshot(str(pathlib.Path(self.work.name) / name))
+        x0, y0, x1, y1 = (int(box[0]) + 1, int(box[1]) + 1, int(box[2]) - 1, int(box[3]) - 1)
+        return [shot.rgb[3 * (y * shot.width + x0):3 * (y * shot.width + x1)]
+                for y in range(y0, y1)]
+
+    def assert_same_picture(self, got, want):
+        self.assertEqual(len(got), len(want))
+        self.assertEqual([y for y, (a, b) in enumerate(zip(got, want)) if a != b], [],
+                         "rows of the picture that differ")
+
+    def test_a_changed_maze_looks_as_if_drawn_afresh(self):
+        # Cell edges fall between device pixels at this scale: a cell drawn again alone must
+        # still meet its neighbours as the whole picture drawn at once does.
+        tools = chromium.DevTools(scale=1.25)
+        self.addCleanup(tools.close)
+        tools.viewport(1280, 900, scale=1.25)
+        tools.open(self.page.as_uri())
+        tools.wait_until("document.body.dataset.search === 'ready'")
+        maze = Maze(MAZE)
+        ends = {START, DESTINATION}
+        inside = [(c, r) for r in range(1, maze.rows - 1) for c in range(1, maze.columns - 1)]
+        # Far from the start, so that the search stays long; and the last dead end the
+        # teacher's search backs out of, so that its history changes.
+        free = [c for c in inside if maze.enterable(c) and "%d,%d" % c not in ends][-3:]
+        wall = [c for c in inside if maze.values[c[1]][c[0]] == "1"][-1]
+        trace = Trace.of(CLI, MAZE, START, DESTINATION, "nearest")
+        dead_end = tuple(trace.backed_out_by(trace.step_count)[-1])
+        teacher = self.picture_box(tools, "teacher.png")
+        # One change at a time: walls in, a wall out, and one cell back as the teacher had it.
+        for change in ({"walls": [free[0]]}, {"walls": [free[1], free[2]]}, {"free": [wall]},
+                       {"free": [free[1]]}, {"walls": [dead_end]}):
+            change = {k: ["%d,%d" % cell for cell in v] for k, v in change.items()}
+            tools.evaluate("window.quendrillLesson.edit(%s)" % json.dumps(change))
+        changed = self.picture_box(tools, "changed.png")
+        self.assertNotEqual(changed, teacher)
+        # The last step jumped to from the first (its picture is made ahead, after the change)
+        # and reached step by step from the first: the same picture.
+        count = tools.evaluate("window.quendrillLesson.stepCount")
+        self.assertGreater(count, 50, "a jump long enough to use the picture made ahead")
+        tools.evaluate("window.quendrillLesson.show(%d)" % count)
+        jumped = self.picture_box(tools, "jumped.png")
+        tools.evaluate("(() => { for (let n = 1; n <= %d; n++) window.quendrillLesson.show(n); })()"
+                       % count)
+        self.assert_same_picture(jumped, self.picture_box(tools, "stepped.png"))
+        tools.evaluate("window.quendrillLesson.show(1)")
+        # Another width and back: the picture is drawn whole again at the same scale.
+        for width in (900, 1280):
+            tools.viewport(width, 900, scale=1.25)
+            tools.evaluate("new Promise((done) => requestAnimationFrame(() =>"
+                           " requestAnimationFrame(done)))")
+        self.assert_same_picture(changed, self.picture_box(tools, "afresh.png"))
 
     def test_a_wall_by_keyboard(self):
         tools = self.open()

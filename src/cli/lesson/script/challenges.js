@@ -69,7 +69,14 @@ function challengeStates() {
     });
 }
 
+// The list is filled in when it can be seen (open, or a challenge taken): until then it waits,
+// and a change to the maze does not search with every ordering for figures nobody sees.
+let challengesWait = false;
 function showChallenges() {
+    challengesWait = !document.getElementById("challenges").open && !challengeShown;
+    if (challengesWait) {
+        return;
+    }
     const list = document.getElementById("challenge-list");
     const states = challengeStates();
     list.replaceChildren(...states.map((c) => {
@@ -102,6 +109,8 @@ function takeChallenge(number) {
 
 function connectChallenges() {
     document.getElementById("challenges-summary").textContent = T.challengesSummary;
+    document.getElementById("challenges").addEventListener("toggle", () => challengesWait &&
+                                                                       showChallenges());
     const match = /challenge=(\d+)/.exec(location.hash);
     if (match && challengeRules[Number(match[1]) - 1]) {
         challengeShown = Number(match[1]);

@@ -46,6 +46,9 @@ function show(n, feedback) {
     document.body.dataset.step = String(step);
     if (step === r.stepCount) {
         document.getElementById("answer").open = true;
+        if (summaryWaits) {
+            showSummary();
+        }
     }
     const said = feedbackText(feedback);
     document.getElementById("feedback").textContent = said;
@@ -198,6 +201,7 @@ function connectControls() {
     on("junctions", "change", (event) => setPredict(event.target.checked ? "junctions"
                                                                          : "all"));
     on("show-history", "change", redraw);
+    on("answer", "toggle", () => summaryWaits && showSummary());
     on("show-shortest", "change", redraw);
     on("present", "click", togglePresent);
     document.addEventListener("fullscreenchange", () => document.fullscreenElement ||
@@ -396,7 +400,14 @@ function fillLegend() {
 
 // ---- The answer: the summary, and every ordering's side by side ----
 
+// The answer is filled in when it can be seen: while it is closed it waits, and a change to
+// the maze does not search with every ordering for a table nobody sees.
+let summaryWaits = false;
 function showSummary() {
+    summaryWaits = !document.getElementById("answer").open;
+    if (summaryWaits) {
+        return;
+    }
     const box = document.getElementById("summary");
     const r = replay().summary;
     const rows = [

@@ -39,18 +39,62 @@ for (const image of document.querySelectorAll("img[data-ordering]")) {
 
 // The window's picture with the part the search never enters dimmed, and the column and
 // row numbers around it: the same at every step, so on screen it is drawn once per size, on
-// a canvas of its own under the others.
-function paintBase(canvas, scale) {
+// a canvas of its own under the others. With `region` ({x0, y0, x1, y1}, whole device pixels)
+// only that part is painted again, exactly as the whole picture paints it there.
+function paintBase(canvas, scale, region) {
     const ctx = canvas.getContext("2d");
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    if (region) {
+        ctx.beginPath();
+        ctx.rect(region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0);
+        ctx.clip();
+        ctx.clearRect(region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0);
+    }
     ctx.setTransform(scale, 0, 0, scale, 0, 0);
-    drawGutter(ctx);
+    // The numbers are text, the dearest thing to draw: only where the region reaches them.
+    const band = gutter * scale;
+    drawGutter(ctx, !region || region.x0 < band || region.y0 < band);
     ctx.translate(gutter, gutter);
     drawMaze(ctx);
+    ctx.restore();
 }
 
-function drawGutter(ctx) {
+// The cells whose kind changed since the base showed `rows`, each painted again; the whole
+// picture once many changed (a maze from an address, or the teacher's back), or its size did.
+function repaintCells(canvas, scale, rows) {
+    const now = data.cells.rows;
+    const sameSize = rows.length === now.length &&
+                     rows.every((row, r) => row.length === now[r].length);
+    const changed = [];
+    now.forEach((row, r) => {
+        for (let c = 0; sameSize && c < row.length; c++) {
+            if (row[c] !== rows[r][c]) {
+                changed.push([c, r]);
+            }
+        }
+    });
+    if (!sameSize || changed.length > 16) {
+        paintBase(canvas, scale);
+        return;
+    }
+    // Rounded outwards: the pixels a neighbour shares with the cell's edges are painted again.
+    for (const [c, r] of changed) {
+        paintBase(canvas, scale, {
+            x0: Math.max(0, Math.floor((gutter + c * size) * scale)),
+            y0: Math.max(0, Math.floor((gutter + r * size) * scale)),
+            x1: Math.min(canvas.width, Math.ceil((gutter + (c + 1) * size) * scale)),
+            y1: Math.min(canvas.height, Math.ceil((gutter + (r + 1) * size) * scale)),
+        });
+    }
+}
+
+function drawGutter(ctx, numbers) {
     ctx.fillStyle = colours.gutter;
     ctx.fillRect(0, 0, gutter + pictureWidth, gutter + pictureHeight);
+    if (!numbers) {
+        return;
+    }
     ctx.fillStyle = colours.gutterInk;
     ctx.font = "11px sans-serif";
     ctx.textAlign = "center";
@@ -85,24 +129,26 @@ function drawTarget(ctx) {
 // Every cell entered, tinted and dotted, and those backed out of, darkened and crossed,
 // on a picture of their own that follows the steps: a step forward or back redraws only
 // the cells it changes, and the last step's picture is made ahead, so a jump there is free.
+// Both belong to the replay they were drawn from, and are drawn again for another.
 let visited = null;
 const lastVisited = {};
 
 // The cells entered at step s on `canvas`, which showed them at step `visited.step`.
 function updateVisited(canvas, scale, s) {
     const r = replay();
-    const reusable = visited && visited.scale === scale && visited.ordering === ordering &&
+    const reusable = visited && visited.scale === scale && visited.replay === r &&
                      Math.abs(visited.step - s.step) <= 40;
     if (!reusable) {
         const ctx = canvas.getContext("2d");
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.clearRect(0, 0, canvas.width, canvas.height);
-        if (s.final && lastVisited[ordering] && lastVisited[ordering].scale === scale) {
-            ctx.drawImage(lastVisited[ordering].canvas, 0, 0);
+        const last = lastVisited[ordering];
+        if (s.final && last && last.scale === scale && last.replay === r) {
+            ctx.drawImage(last.canvas, 0, 0);
         } else {
             paintVisited(canvas, scale, s);
         }
-        visited = { scale, ordering, step: s.step };
+        visited = { scale, replay: r, step: s.step };
         return;
     }
     const ctx = canvas.getContext("2d");
@@ -116,12 +162,18 @@ function updateVisited(canvas, scale, s) {
 }
 
 function prepareLastVisited(scale) {
-    const name = ordering;
-    if (!lastVisited[name] || lastVisited[name].scale !== scale) {
-        const canvas = newLayer(scale);
-        paintVisited(canvas, scale, stateAt(replay(), replay().stepCount));
-        lastVisited[name] = { scale, canvas };
+    const r = replay();
+    const last = lastVisited[ordering];
+    if (last && last.scale === scale && last.replay === r) {
+        return;
     }
+    // The canvas of an older replay is reused when it has the size: a new one costs more.
+    const canvas = last && last.scale === scale ? last.canvas : newLayer(scale);
+    const ctx = canvas.getContext("2d");
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.clearRect(0, 0, canvas.width, canvas.height);
+    paintVisited(canvas, scale, stateAt(r, r.stepCount));
+    lastVisited[ordering] = { scale, replay: r, canvas };
 }
 
 function newLayer(scale) {
@@ -147,7 +199,8 @@ function changeCell(ctx, scale, e, forward) {
     }
 }
 
-// A cell's look on whole device pixels, so that neighbours meet without a seam.
+// A cell's look on whole device pixels, so that neighbours meet without a seam: a copy of
+// the look drawn once for the cell's size in pixels.
 function paintCell(ctx, scale, cell, look) {
     const x0 = Math.round((gutter + cell[0] * size) * scale);
     const y0 = Math.round((gutter + cell[1] * size) * scale);
@@ -155,12 +208,33 @@ function paintCell(ctx, scale, cell, look) {
     const y1 = Math.round((gutter + (cell[1] + 1) * size) * scale);
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.clearRect(x0, y0, x1 - x0, y1 - y0);
-    if (!look) {
-        return;
+    if (look) {
+        ctx.drawImage(cellStamp(scale, look, x1 - x0, y1 - y0), x0, y0);
     }
+}
+
+// The cells' looks, by look and size in pixels (a cell is one of at most four sizes, as its
+// edges round), for the scale they were drawn at.
+let cellStamps = { scale: 0 };
+function cellStamp(scale, look, width, height) {
+    if (cellStamps.scale !== scale) {
+        cellStamps = { scale };
+    }
+    const name = look + " " + width + " " + height;
+    if (!cellStamps[name]) {
+        const canvas = document.createElement("canvas");
+        canvas.width = width;
+        canvas.height = height;
+        drawCellLook(canvas.getContext("2d"), scale, look, width, height);
+        cellStamps[name] = canvas;
+    }
+    return cellStamps[name];
+}
+
+function drawCellLook(ctx, scale, look, width, height) {
     ctx.fillStyle = look === "dead" ? colours.dead : colours.entered;
-    ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
-    ctx.setTransform(scale, 0, 0, scale, x0, y0);
+    ctx.fillRect(0, 0, width, height);
+    ctx.setTransform(scale, 0, 0, scale, 0, 0);
     const c = size / 2;
     ctx.beginPath();
     if (look === "dead") {
@@ -384,12 +458,16 @@ const layers = {
     visited: document.getElementById("picture-visited"),
 };
 let baseScale = 0;
+let baseRows = null; // the maze's marks the base shows
 function drawScreen(s, current, view) {
     const scale = screenScale();
     if (baseScale !== scale) {
         paintBase(layers.base, scale);
         baseScale = scale;
+    } else if (baseRows !== data.cells.rows) {
+        repaintCells(layers.base, scale, baseRows);
     }
+    baseRows = data.cells.rows;
     updateVisited(layers.visited, scale, s);
     const opacity = visitedOpacity(s);
     layers.visited.classList.toggle("faint", opacity > 0 && opacity < 1);

@@ -67,21 +67,30 @@ function rabbitOffset() {
 }
 const rabbitShift = rabbitOffset();
 
-// Runs the search on the maze as it now is, with both orderings, and replays the result; the
+// Runs the search on the maze as it now is, with every ordering, and replays the result; the
 // shortest route is found again on it too. Returns false when the module refuses the maze.
 function searchAgain() {
     const maze = { columns: data.columns, rows: data.rows, cells: data.cells.rows };
+    const [from, to, loops] = [data.from, data.to, data.loopElimination];
+    const search = (name) => {
+        const run = searchMaze(searchModule.exports, maze, [searchColumns, searchRows], from,
+                               to, name, loops);
+        if (run) {
+            const route = run.summary.route;
+            const last = route ? route[route.length - 1] : from;
+            run.rabbit = [last[0] * size + rabbitShift[0], last[1] * size + rabbitShift[1]];
+        }
+        return run;
+    };
+    // The ordering shown is searched now (the module takes or refuses a maze whatever the
+    // ordering); the others when their figures are first wanted.
+    const shownRun = search(ordering);
+    if (!shownRun) {
+        return false;
+    }
     const runs = {};
     for (const { name } of orderings) {
-        const run = searchMaze(searchModule.exports, maze, [searchColumns, searchRows],
-                               data.from, data.to, name, data.loopElimination);
-        if (!run) {
-            return false;
-        }
-        const route = run.summary.route;
-        const last = route ? route[route.length - 1] : data.from;
-        run.rabbit = [last[0] * size + rabbitShift[0], last[1] * size + rabbitShift[1]];
-        runs[name] = run;
+        runs[name] = name === ordering ? shownRun : () => search(name);
     }
     Object.assign(data.runs, runs);
     indexReplays(data.runs);
@@ -97,13 +106,10 @@ function searchAgain() {
     return true;
 }
 
-// The pictures made for the old maze and its searches.
+// The pictures made for the old searches. (The maze's picture changes only where the maze
+// did, the next time it is drawn; the cells entered belong to their replay.)
 function forgetPictures() {
-    baseScale = 0;
     visited = null;
-    for (const name of Object.keys(lastVisited)) {
-        delete lastVisited[name];
-    }
 }
 
 // A change to the maze, checked whole before anything changes (see the README):
@@ -136,7 +142,7 @@ function changeMaze(cells, change) {
             throw new RangeError(T.editErrors.notFree(what, cellText(cell)));
         }
     }
-    if (change.ordering !== undefined && !replays[change.ordering]) {
+    if (change.ordering !== undefined && !orderingNamed(change.ordering)) {
         throw new RangeError(T.editErrors.ordering(change.ordering));
     }
     data.cells.rows = rows;

@@ -45,15 +45,29 @@ function placeOf(cell) {
 const orderings = data.orderings;
 const orderingNamed = (name) => orderings.find((o) => o.name === name);
 
-// The replays by ordering name, from recorded runs by name: made at start, and again whenever
-// the runs are recorded anew.
+// The replays by ordering name, from runs by name (a run, or a function that makes it, then
+// replaced by the run it made): made at start, and again whenever the runs are made anew. Each
+// is indexed the first time it is asked for, so a change to the maze searches and indexes only
+// the orderings the page shows.
 const replays = {};
 function indexReplays(runs) {
     for (const name of Object.keys(replays)) {
         delete replays[name];
     }
     for (const o of orderings) {
-        replays[o.name] = indexReplay(runs[o.name]);
+        Object.defineProperty(replays, o.name, {
+            configurable: true,
+            enumerable: true,
+            get() {
+                if (typeof runs[o.name] === "function") {
+                    runs[o.name] = runs[o.name]();
+                }
+                const r = indexReplay(runs[o.name]);
+                Object.defineProperty(replays, o.name, { value: r, configurable: true,
+                                                         enumerable: true, writable: true });
+                return r;
+            },
+        });
     }
 }
 indexReplays(data.runs);
