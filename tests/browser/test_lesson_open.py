@@ -67,6 +67,12 @@ class OpenTest(unittest.TestCase):
         tools.call("DOM.setFileInputFiles", {"files": [str(path)], "objectId": chooser})
         return tools.wait_until(STATUS)
 
+    @staticmethod
+    def summary(tools):
+        """The summary's text, with the answer opened as a student opens it."""
+        tools.evaluate("document.querySelector('#answer summary').click()")
+        return tools.wait_until("document.getElementById('summary').textContent")
+
     def test_a_saved_maze_and_a_file_with_a_bad_value_are_opened(self):
         tools = self.open_page()
         teacher = tools.evaluate(Q + ".mazeFile()")
@@ -142,7 +148,7 @@ class OpenTest(unittest.TestCase):
         tools = chromium.DevTools()
         self.addCleanup(tools.close)
         tools.open(page.as_uri())
-        summary = tools.evaluate("document.getElementById('summary').textContent")
+        summary = self.summary(tools)
         self.assertIn("Warnungen", summary)
         self.assertIn("teacher.txt, Zeile 4: Wert 1 (\u201e7;%s\u201c) ist keine gültige ganze "
                       "Zahl" % first, summary)
@@ -151,7 +157,7 @@ class OpenTest(unittest.TestCase):
         cli(CLI, "lesson", str(maze), "--from", START, "--to", DESTINATION, "--language", "en",
             "-o", str(english), expect=(0, 1))
         tools.open(english.as_uri())
-        summary = tools.evaluate("document.getElementById('summary').textContent")
+        summary = self.summary(tools)
         self.assertIn("teacher.txt:4: value 1 (\"7;%s\") is not a valid integer" % first, summary)
 
 
