@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -141,17 +140,25 @@ inline std::optional<Ordering> FindOrdering(std::string_view text) {
         const double dy = double(row) + Directions[i].dy - targetRow;
         distance[i] = dx * dx + dy * dy;
     }
-    // The scan takes the last of equal distances, so ties go to the later direction.
-    bool chosen[4] = {false, false, false, false};
+    // Nearest first; of equal distances, the one later in `directions` first. Four entries
+    // sorted by five compare-exchanges (a sorting network), without branches to mispredict.
+    int place[4];
     for (int m = 0; m < 4; ++m) {
-        double minimum = std::numeric_limits<double>::max();
-        for (int i : ordering.directions) {
-            if (!chosen[i] && distance[i] <= minimum) {
-                minimum = distance[i];
-                order[m] = i;
-            }
-        }
-        chosen[order[m]] = true;
+        order[m] = ordering.directions[m];
+        place[order[m]] = m;
     }
+    const auto exchange = [&](int a, int b) {
+        const int first = order[a];
+        const int second = order[b];
+        const bool swap = distance[second] < distance[first] ||
+                          (distance[second] == distance[first] && place[second] > place[first]);
+        order[a] = swap ? second : first;
+        order[b] = swap ? first : second;
+    };
+    exchange(0, 1);
+    exchange(2, 3);
+    exchange(0, 2);
+    exchange(1, 3);
+    exchange(1, 2);
     return true;
 }
