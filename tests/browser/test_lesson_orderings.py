@@ -104,11 +104,18 @@ class OrderingsTest(unittest.TestCase):
                 self.assertIn("ordering=" + name, address)
             tools.open("%s%s" % (self.url, address))
             self.assertEqual(tools.evaluate("quendrillLesson.state().ordering"), name)
-        error = tools.evaluate("(() => { try { quendrillLesson.setOrdering('up,up,up,up'); }"
-                               " catch (e) { return e.name + ': ' + e.message; } })()")
-        self.assertIn("RangeError", error)
-        for name in ORDERINGS:
-            self.assertIn(json.dumps(name), error)
+        # A name the page does not hold, even one every object answers to, is refused by
+        # setOrdering and ignored in the address.
+        for wrong in ("up,up,up,up", "constructor", "__proto__"):
+            error = tools.evaluate("(() => { try { quendrillLesson.setOrdering(%s); }"
+                                   " catch (e) { return e.name + ': ' + e.message; } })()"
+                                   % json.dumps(wrong))
+            self.assertIn("RangeError", error)
+            for name in ORDERINGS:
+                self.assertIn(json.dumps(name), error)
+            tools.open("%s#step=2&ordering=%s" % (self.url, wrong))
+            self.assertEqual(tools.evaluate("[quendrillLesson.state().ordering, "
+                                            "quendrillLesson.step()]"), [ORDERINGS[0], 2])
 
     def test_the_comparison_has_a_column_for_each(self):
         tools = self.tools

@@ -118,7 +118,7 @@ function readAddress() {
     predictMode = predict ? (predict[1] ? "junctions" : "all") : null;
     const chosen = /ordering=([^&]+)/.exec(hash);
     const name = chosen ? decodeURIComponent(chosen[1]) : data.ordering;
-    ordering = replays[name] ? name : data.ordering;
+    ordering = orderingNamed(name) ? name : data.ordering;
     const match = /step=(\d+)/.exec(hash);
     showModes();
     return match ? Number(match[1]) : 1;
@@ -155,7 +155,7 @@ function togglePlay() {
 }
 
 function setOrdering(name) {
-    if (!replays[name]) {
+    if (!orderingNamed(name)) {
         throw new RangeError("ordering must be one of " +
                              orderings.map((o) => JSON.stringify(o.name)).join(", "));
     }
