@@ -42,11 +42,12 @@ const cellValues = { ".": 0, "#": 1, "+": -1 };
 
 // The module's steps as the short form of the events (see the module's source for the words).
 function decodeWords(exports, words) {
-    const letter = (d) => {
+    const letters = [0, 1, 2, 3].map((d) => {
         const dx = exports.quendrill_direction_x(d);
         const dy = exports.quendrill_direction_y(d);
         return dx < 0 ? "l" : dx > 0 ? "r" : dy < 0 ? "u" : "d";
-    };
+    });
+    const letter = (d) => letters[d & 3];
     // The outcomes in the order of the program's SearchOutcome.
     const outcomeNames = ["found", "no route", "route store full"];
     const take = (n) => Array.from(words.subarray(i, (i += n)));
