@@ -31,9 +31,9 @@ QByteArray PageFile(const char* name) {
 // stepping forward. A student may be asked to predict each decision first; an answer never
 // changes the replay, and nothing is stored or sent anywhere. The parts share one closure, so
 // no name leaks into the page. The first part is the table of texts in the page's language.
-constexpr const char* ScriptParts[] = {"texts",    "search", "replay",     "words",
-                                       "panel",    "drawing", "predict",   "controls",
-                                       "edit",     "files",  "challenges", "interface"};
+constexpr const char* ScriptParts[] = {"texts", "search",  "replay",     "words",
+                                       "panel", "drawing", "predict",    "controls",
+                                       "edit",  "files",   "challenges", "interface"};
 
 // The search module as the page carries it: zlib-packed (qCompress's stream without its length
 // in front), which the browser unpacks itself; it packs to under half its size.
