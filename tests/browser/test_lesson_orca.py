@@ -60,8 +60,8 @@ def tab_until(orca, pattern, what, presses=30):
 
 
 def worded(expression):
-    """`expression` evaluated over the page's table T (as {"text": ...}), by Node: the words the
-    page says, with no copy of them here."""
+    """`expression` evaluated by Node over the page's table T: the words the page says, with no
+    copy of them here."""
     with open(TEXTS, encoding="utf-8") as f:
         table = f.read()
     return json.loads(subprocess.run(
@@ -99,17 +99,21 @@ def predict_address():
     return "#predict=junctions&step=%d" % before
 
 
-def edit_words(work):
-    """Changing the maze by keyboard, worded by the page's table: the arrow key that takes the
-    cursor (which starts on the start) to a free cell, and what is said on the way there and
-    when Space puts a wall in it, with the outcome of the program's own search on that maze."""
+def edit_words(page):
+    """Changing the maze by keyboard, worded by the page's table and data: the arrow key that
+    takes the cursor (which starts on the start) to a free cell, and what is said on the way
+    there and when Space puts a wall in it, with the outcome of the program's own search on
+    that maze."""
+    data = json.loads(re.search(r'<script id="lesson-data" type="application/json">(.*?)</script>',
+                                page.read_text(encoding="utf-8"), re.S).group(1))
+    free = data["cells"]["kinds"]["."]["name"]
     maze = Maze(MAZE)
     start = [int(v) for v in START.split(",")]
     arrow, cell = next((name.replace("Arrow", ""), [start[0] + dx, start[1] + dy])
                        for name, (dx, dy) in OFFSETS.items()
                        if maze.enterable([start[0] + dx, start[1] + dy])
                        and key([start[0] + dx, start[1] + dy]) != DESTINATION)
-    walled = pathlib.Path(work) / "walled.txt"
+    walled = page.parent / "walled.txt"
     rows = [list(row) for row in maze.values]
     rows[cell[1]][cell[0]] = "1"
     walled.write_text("%d,%d,\n" % (maze.columns, maze.rows)
@@ -117,11 +121,12 @@ def edit_words(work):
                       encoding="utf-8")
     summary = Trace.of(CLI, str(walled), START, DESTINATION, "nearest").summary
     words = worded("""{switch: T.editSwitch, howTo: T.editSay.howTo,
-        start: T.editSay.cursor(T.cell(%d, %d), "free", true, false),
-        free: T.editSay.cursor(T.cell(%d, %d), "free", false, false),
+        start: T.editSay.cursor(T.cell(%d, %d), %s, true, false),
+        free: T.editSay.cursor(T.cell(%d, %d), %s, false, false),
         wall: T.editSay.changed("wall", false, T.cell(%d, %d)),
         outcome: T.editSay.outcome(%s, %d)}""" % (
-        *start, *cell, *cell, json.dumps(summary["found"]), summary["length"] or 0))
+        *start, json.dumps(free), *cell, json.dumps(free), *cell, json.dumps(summary["found"]),
+        summary["length"] or 0))
     return arrow, words
 
 
@@ -164,7 +169,7 @@ def main():
         session = predict_session
     else:
         url = page.as_uri()
-        arrow, words = edit_words(work)
+        arrow, words = edit_words(page)
         session = lambda orca: edit_session(orca, arrow, words)  # noqa: E731
 
     wm = orca_session.start_window_manager()

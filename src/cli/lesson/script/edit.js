@@ -345,8 +345,9 @@ function editKey(event) {
         const c = Math.min(Math.max(editing.cursor[0] + dx, 0), data.columns - 1);
         const r = Math.min(Math.max(editing.cursor[1] + dy, 0), data.rows - 1);
         editing.cursor = [c, r];
-        cursorCell.textContent = cursorText();
-        sayInEdit(cursorText());
+        const text = cursorText();
+        cursorCell.textContent = text;
+        sayInEdit(text);
         redraw();
     } else if (event.key === " " || event.key === "Enter") {
         useTool(editing.cursor, editing.tool);
