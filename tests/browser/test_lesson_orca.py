@@ -149,8 +149,10 @@ def edit_session(orca, arrow, words):
     orca_session.poll("the page's search is ready", pressable(words["switch"]), 120)
     tab_until(orca, "^" + re.escape(words["switch"]), "the button that changes the maze")
     # Turned on, the mode says how it works, and the picture, focused, says the cell under the
-    # cursor (the start); the keys then reach the page, not Orca's reading of it.
-    orca_session.press(orca, "Return", [said_whole(words["howTo"]), said_whole(words["start"])])
+    # cursor (the start); Orca says it is in focus mode: the keys now reach the page, not Orca's
+    # reading of it (a key pressed before that would move Orca's reading point).
+    orca_session.press(orca, "Return", [said_whole(words["howTo"]), said_whole(words["start"]),
+                                        "^Focus mode$"])
     orca_session.press(orca, arrow, [said_whole(words["free"])])
     orca_session.press(orca, "space", [said_whole(words["wall"] + " " + words["outcome"])])
     # Escape ends it where it began.
