@@ -78,6 +78,7 @@ def said_whole(text):
 def predict_session(orca):
     """Predict mode, opened at a step after which the next one asks (in junctions mode the
     question appears on Forward); the answer by Tab and Enter."""
+    orca_session.poll("Orca has read the page", settled(orca), 240)
     tab_until(orca, r"Forward", "the Forward button")
     # Asked to go on, the page shows the next step and asks: said at once, with how to
     # answer, while the reader stays on the button.
@@ -132,21 +133,39 @@ def edit_words(page):
 
 def pressable(name):
     """The page's toggle button `name` on the accessibility bus, once it can be pressed: the
-    page enables it when its search is ready, however long that takes."""
+    page enables it when its search is ready, however long that takes. The tree is searched
+    until the button is found, then only its state is asked, so as not to keep Chromium and
+    Orca busy answering."""
+    found = []
+
     def find():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
-            if app is not None and app.name == "Chromium":
-                button = pyatspi.findDescendant(app, lambda a: a is not None and a.name == name
-                                                and a.getRole() == pyatspi.ROLE_TOGGLE_BUTTON)
-                if button is not None and button.getState().contains(pyatspi.STATE_SENSITIVE):
-                    return button
-        return None
+        if not found:
+            desktop = pyatspi.Registry.getDesktop(0)
+            for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
+                if app is not None and app.name == "Chromium":
+                    button = pyatspi.findDescendant(
+                        app, lambda a: a is not None and a.name == name
+                        and a.getRole() == pyatspi.ROLE_TOGGLE_BUTTON)
+                    if button is not None:
+                        found.append(button)
+        return found and found[0].getState().contains(pyatspi.STATE_SENSITIVE)
     return find
+
+
+def settled(orca):
+    """Whether Orca has written nothing to its log for the last second: it has read what the
+    page did so far (on a busy machine that can take long), and a key is not queued behind it."""
+    lengths = []
+
+    def quiet():
+        lengths.append(len(orca.read_all()))
+        return len(lengths) >= 20 and lengths[-20:] == [lengths[-1]] * 20
+    return quiet
 
 
 def edit_session(orca, arrow, words):
     orca_session.poll("the page's search is ready", pressable(words["switch"]), 120)
+    orca_session.poll("Orca has read the page", settled(orca), 240)
     tab_until(orca, "^" + re.escape(words["switch"]), "the button that changes the maze")
     # Turned on, the mode says how it works, and the picture, focused, says the cell under the
     # cursor (the start); Orca says it is in focus mode: the keys now reach the page, not Orca's
