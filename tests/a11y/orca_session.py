@@ -19,6 +19,8 @@ import threading
 import time
 import tty
 
+import pyatspi
+
 # What Orca's debug log says as it enters its event loop, listening.
 READY = "ORCA: Starting ATSPI registry."
 # The utterance, then the voice Orca chose for it, if any.
@@ -145,9 +147,20 @@ def start_window_manager():
     return wm
 
 
+def on_accessibility_bus(name):
+    """Whether the application `name` has put itself on the accessibility bus."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    return any(app is not None and app.name == name
+               for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)))
+
+
 def start_quendrill(binary):
+    """Starts the program and makes its window the active one, however long it takes to show
+    (xdotool's own waits end after the 30 s that run() gives them)."""
     program = subprocess.Popen([binary], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    window = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quendrill$").split()[0]
+    window = poll("the window is shown", lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Quendrill$"],
+        capture_output=True, text=True).stdout.split(), 240)[0]
     run("xdotool", "windowactivate", "--sync", window)
     return program
 
@@ -244,9 +257,12 @@ def screen_reader_started_later(binary, scratch):
     program = start_quendrill(binary)
     try:
         # Whether the program put itself on the bus without a screen reader running is only
-        # known once one starts and looks for it.
+        # known once one starts and looks for it. A key pressed before the program is there
+        # moves the focus unheard, so the first is pressed once it is, however long that takes.
         orca = Orca(scratch, "later")
         try:
+            poll("the program is on the accessibility bus",
+                 lambda: on_accessibility_bus("Quendrill"), 240)
             press(orca, "Tab", ["Map editor. Column 0, row 0: free"])
             press(orca, "Down", ["Map editor. Column 0, row 1: free"])
         finally:

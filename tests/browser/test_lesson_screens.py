@@ -229,6 +229,11 @@ class ScreensTest(unittest.TestCase):
                   ("middle", "#step=%d" % self.middle, None),
                   ("end", "#step=%d" % last, None),
                   ("present", "#predict", "document.getElementById('present').click() || true"),
+                  # The picture is a grid while the maze is changed (once the search is ready).
+                  ("changing the maze", "#step=1",
+                   "new Promise((done) => { const look = () => document.body.dataset.search"
+                   " === 'ready' ? done(document.getElementById('edit-switch').click() || true)"
+                   " : requestAnimationFrame(look); look(); })"),
                   ("answer shown", "#step=%d" % self.middle,
                    "document.querySelector('#answer summary').click() || true")]
         for viewport in ((1280, 800), (320, 640)):

@@ -246,6 +246,25 @@ const editBox = {
     loops: document.getElementById("edit-loops"),
 };
 
+// While the maze is being changed, the picture is a grid to a screen reader, its one cell the one
+// under the cursor: a screen reader hands the arrow keys and Space to a grid, where in a page it
+// would move its own reading point instead. (A canvas's content is read, never drawn.)
+const cursorCell = document.createElement("div");
+cursorCell.id = "edit-cell";
+cursorCell.setAttribute("role", "gridcell");
+const cursorRow = document.createElement("div");
+cursorRow.setAttribute("role", "row");
+cursorRow.append(cursorCell);
+
+// The cell under the cursor, as it is said, and where it is in the grid (counted from 1).
+function cursorText() {
+    const [c, r] = editing.cursor;
+    cursorRow.setAttribute("aria-rowindex", String(r + 1));
+    cursorCell.setAttribute("aria-colindex", String(c + 1));
+    return T.editSay.cursor(cellText(editing.cursor), data.cells.kinds[data.cells.rows[r][c]].name,
+                            sameCell(editing.cursor, data.from), sameCell(editing.cursor, data.to));
+}
+
 // What changing the maze did, in the edit box's own live region.
 function sayInEdit(text) {
     editBox.status.textContent = text;
@@ -258,8 +277,19 @@ function showEditState() {
     document.body.classList.toggle("editing", editing.on);
     if (editing.on) {
         picture.tabIndex = 0;
+        picture.setAttribute("role", "grid");
+        picture.setAttribute("aria-rowcount", String(data.rows));
+        picture.setAttribute("aria-colcount", String(data.columns));
+        cursorCell.textContent = cursorText();
+        picture.append(cursorRow);
+        picture.setAttribute("aria-activedescendant", cursorCell.id);
     } else {
         picture.removeAttribute("tabindex");
+        picture.setAttribute("role", "img");
+        for (const name of ["aria-activedescendant", "aria-rowcount", "aria-colcount"]) {
+            picture.removeAttribute(name);
+        }
+        cursorRow.remove();
     }
     for (const tool of ["wall", "start", "destination"]) {
         document.getElementById("edit-tool-" + tool).checked = editing.tool === tool;
@@ -301,9 +331,11 @@ function setEditing(on) {
         return;
     }
     editing.on = on;
-    showEditState();
     if (on) {
         editing.cursor = data.from.slice();
+    }
+    showEditState();
+    if (on) {
         sayInEdit(T.editSay.howTo);
         picture.focus();
     } else {
@@ -324,9 +356,9 @@ function editKey(event) {
         const c = Math.min(Math.max(editing.cursor[0] + dx, 0), data.columns - 1);
         const r = Math.min(Math.max(editing.cursor[1] + dy, 0), data.rows - 1);
         editing.cursor = [c, r];
-        const place = data.cells.kinds[data.cells.rows[r][c]].name;
-        sayInEdit(T.editSay.cursor(cellText(editing.cursor), place,
-                             sameCell(editing.cursor, data.from), sameCell(editing.cursor, data.to)));
+        const text = cursorText();
+        cursorCell.textContent = text;
+        sayInEdit(text);
         redraw();
     } else if (event.key === " " || event.key === "Enter") {
         useTool(editing.cursor, editing.tool);
@@ -336,6 +368,8 @@ function editKey(event) {
         sayInEdit(T.editTools[editing.tool]);
     } else if (event.key === "Escape") {
         setEditing(false);
+        // Back where changing began, rather than on a picture that no longer takes keys.
+        editBox.toggle.focus();
     } else {
         return;
     }
