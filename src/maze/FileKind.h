@@ -10,24 +10,7 @@
 #include <sys/stat.h>
 
 // What a file that is not a regular file is, in the words the reader's and the writer's
-// refusals use: "is a named pipe, not a regular file".
-inline const char* FileKindName(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return "a folder";
-    }
-    if (S_ISFIFO(mode)) {
-        return "a named pipe";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "a device";
-    }
-    if (S_ISSOCK(mode)) {
-        return "a socket";
-    }
-    return "a special file";
-}
-
-// The same words for the window, in the user's language.
+// refusals use ("is a named pipe, not a regular file"), in the user's language.
 inline QString FileKindWords(mode_t mode) {
     if (S_ISDIR(mode)) {
         return QCoreApplication::translate("FileKind", "a folder");

@@ -45,30 +45,29 @@ std::string SystemReason(int error) {
     return std::strerror(error);
 }
 
-// A failure of the file at `path`: `shown` is what the window says, with %1 where the file's
-// name goes and %2, %3 for the `details`; `what` says the same in English after "The file", for
-// the command line, which puts the name in front itself.
+// A failure of the file at `path`. `sentence` (marked with QT_TRANSLATE_NOOP) names the file as
+// "%1" and takes the `details` as %2, %3: the window shows it in the user's language; the command
+// line, which puts the name in front itself, gets it in English without the name.
 template <typename... Details>
-Error FileError(const QString& path, const QString& shown, const std::string& what,
-                const Details&... details) {
-    return Error(
-        shown.arg(QString::fromStdString(FileName(path)), QString::fromStdString(details)...)
-            .toStdString(),
-        "The file " + what);
+Error FileError(const QString& path, const char* sentence, const Details&... details) {
+    const QString shown =
+        QCoreApplication::translate("MazeFile", sentence)
+            .arg(QString::fromStdString(FileName(path)), QString::fromStdString(details)...);
+    QString reason = QString::fromUtf8(sentence).remove(QStringLiteral("\"%1\" "));
+    if constexpr (sizeof...(Details) > 0) {
+        reason = reason.arg(QString::fromStdString(details)...);
+    }
+    return Error(shown.toStdString(), reason.toStdString());
 }
 
 Error CannotOpen(const QString& path, int error) {
-    const std::string reason = SystemReason(error);
-    return FileError(
-        path, QCoreApplication::translate("MazeFile", "The file \"%1\" cannot be opened: %2"),
-        "cannot be opened: " + reason, reason);
+    return FileError(path, QT_TRANSLATE_NOOP("MazeFile", "The file \"%1\" cannot be opened: %2"),
+                     SystemReason(error));
 }
 
 Error CannotRead(const QString& path, int error) {
-    const std::string reason = SystemReason(error);
-    return FileError(path,
-                     QCoreApplication::translate("MazeFile", "The file \"%1\" cannot be read: %2"),
-                     "cannot be read: " + reason, reason);
+    return FileError(path, QT_TRANSLATE_NOOP("MazeFile", "The file \"%1\" cannot be read: %2"),
+                     SystemReason(error));
 }
 
 // read(2), again after a signal.
@@ -98,12 +97,9 @@ int OpenFound(const QString& path, const Place& place) {
     if (::fstat(fd, &info) != 0 || info.st_dev != place.info.st_dev ||
         info.st_ino != place.info.st_ino) {
         ::close(fd);
-        throw FileError(path,
-                        QCoreApplication::translate(
-                            "MazeFile",
-                            "The file \"%1\" was replaced while it was being opened; nothing was "
-                            "read from it."),
-                        "was replaced while it was being opened; nothing was read from it.");
+        throw FileError(path, QT_TRANSLATE_NOOP("MazeFile",
+                                                "The file \"%1\" was replaced while it was being "
+                                                "opened; nothing was read from it."));
     }
     return fd;
 }
@@ -127,13 +123,9 @@ public:
             }
             const qsizetype got = ReadSome(fd_, bytes.data() + length, bytes.size() - length);
             if (got == 0 && first && fifo_) {
-                throw FileError(
-                    path_,
-                    QCoreApplication::translate(
-                        "MazeFile",
-                        "The file \"%1\" is a named pipe with no writer; nothing was read "
-                        "from it."),
-                    "is a named pipe with no writer; nothing was read from it.");
+                throw FileError(path_, QT_TRANSLATE_NOOP("MazeFile",
+                                                         "The file \"%1\" is a named pipe with no "
+                                                         "writer; nothing was read from it."));
             }
             if (got == 0) {
                 break;
@@ -165,15 +157,11 @@ private:
                 return;
             }
             if (ready == 0) {
-                const std::string seconds = std::to_string(PipeWaitSeconds);
                 throw FileError(path_,
-                                QCoreApplication::translate(
-                                    "MazeFile",
-                                    "The file \"%1\" sent nothing for %2 seconds; it is given up, "
-                                    "and nothing was read from it."),
-                                "sent nothing for " + seconds +
-                                    " seconds; it is given up, and nothing was read from it.",
-                                seconds);
+                                QT_TRANSLATE_NOOP("MazeFile",
+                                                  "The file \"%1\" sent nothing for %2 seconds; "
+                                                  "it is given up, and nothing was read from it."),
+                                std::to_string(PipeWaitSeconds));
             }
             if (errno != EINTR) {
                 throw CannotRead(path_, errno);
@@ -204,27 +192,21 @@ private:
     }
 
     Error LongHeader() const {
-        const std::string bytes = std::to_string(MaxPipeHeaderBytes);
         return FileError(path_,
-                         QCoreApplication::translate(
-                             "MazeFile",
-                             "The file \"%1\" is a pipe or device whose first line goes on past %2 "
-                             "bytes without a maze header; nothing more was read from it."),
-                         "is a pipe or device whose first line goes on past " + bytes +
-                             " bytes without a maze header; nothing more was read from it.",
-                         bytes);
+                         QT_TRANSLATE_NOOP("MazeFile",
+                                           "The file \"%1\" is a pipe or device whose first line "
+                                           "goes on past %2 bytes without a maze header; nothing "
+                                           "more was read from it."),
+                         std::to_string(MaxPipeHeaderBytes));
     }
 
     Error TooMuch(qint64 limit) const {
-        const std::string bytes = std::to_string(limit);
         return FileError(path_,
-                         QCoreApplication::translate(
-                             "MazeFile",
-                             "The file \"%1\" is a pipe or device that sends more than its "
-                             "header's maze can hold (%2 bytes); nothing more was read from it."),
-                         "is a pipe or device that sends more than its header's maze can hold (" +
-                             bytes + " bytes); nothing more was read from it.",
-                         bytes);
+                         QT_TRANSLATE_NOOP("MazeFile",
+                                           "The file \"%1\" is a pipe or device that sends more "
+                                           "than its header's maze can hold (%2 bytes); nothing "
+                                           "more was read from it."),
+                         std::to_string(limit));
     }
 
     const QString& path_;
@@ -355,19 +337,14 @@ QString EscapedText(const QString& text, qsizetype maxChars) {
 QByteArray ReadFileBytes(const QString& path, FileKinds kinds) {
     const Place place = FindPlace(path);
     if (!place.refusedLink.isEmpty()) {
-        const std::string link = FileName(QFile::decodeName(place.refusedLink));
         throw FileError(path,
-                        QCoreApplication::translate(
-                            "MazeFile",
-                            "The file \"%1\" cannot be opened: it leads through \"%2\", a link "
-                            "that another user made in a folder others may write to; such a link "
-                            "is not followed, so that no one can make you read another file, and "
-                            "nothing was read."),
-                        "cannot be opened: it leads through \"" + link +
-                            "\", a link that another user made in a folder others may write to; "
-                            "such a link is not followed, so that no one can make you read "
-                            "another file, and nothing was read.",
-                        link);
+                        QT_TRANSLATE_NOOP("MazeFile",
+                                          "The file \"%1\" cannot be opened: it leads through "
+                                          "\"%2\", a link that another user made in a folder "
+                                          "others may write to; such a link is not followed, so "
+                                          "that no one can make you read another file, and "
+                                          "nothing was read."),
+                        FileName(QFile::decodeName(place.refusedLink)));
     }
     if (place.error != 0 || !place.Exists()) {
         throw CannotOpen(path, place.error != 0 ? place.error : ENOENT);
@@ -381,12 +358,8 @@ QByteArray ReadFileBytes(const QString& path, FileKinds kinds) {
     if (!regular &&
         (kinds == FileKinds::RegularOnly || S_ISDIR(info.st_mode) || S_ISSOCK(info.st_mode))) {
         throw FileError(path,
-                        QCoreApplication::translate(
-                            "MazeFile",
-                            "The file \"%1\" is %2, not a regular file; nothing was read from "
-                            "it."),
-                        "is " + std::string(FileKindName(info.st_mode)) +
-                            ", not a regular file; nothing was read from it.",
+                        QT_TRANSLATE_NOOP("MazeFile", "The file \"%1\" is %2, not a regular "
+                                                      "file; nothing was read from it."),
                         FileKindWords(info.st_mode).toStdString());
     }
     const FileDescriptor file(OpenFound(path, place));
@@ -397,15 +370,10 @@ QByteArray ReadFileBytes(const QString& path, FileKinds kinds) {
     }
     ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
     const auto tooLarge = [&](qint64 size) {
-        const std::string bytes = std::to_string(size);
-        const std::string most = std::to_string(MaxFileBytes);
-        return FileError(
-            path,
-            QCoreApplication::translate(
-                "MazeFile",
-                "The file \"%1\" is %2 bytes long; a maze file may have at most %3 bytes."),
-            "is " + bytes + " bytes long; a maze file may have at most " + most + " bytes.", bytes,
-            most);
+        return FileError(path,
+                         QT_TRANSLATE_NOOP("MazeFile", "The file \"%1\" is %2 bytes long; a maze "
+                                                       "file may have at most %3 bytes."),
+                         std::to_string(size), std::to_string(MaxFileBytes));
     };
     const qint64 size = qint64(info.st_size);
     if (size > MaxFileBytes) {

@@ -34,13 +34,8 @@ function readMazeFile(exports, name, bytes) {
         return { refused: T.fileRefused.tooLong(bytes.length,
                                                 exports.quendrill_max_file_bytes()) };
     }
-    const current = exports.quendrill_current(data.columns, data.rows);
-    const currentCells = new Int32Array(exports.memory.buffer, current, data.columns * data.rows);
-    data.cells.rows.forEach((row, r) => {
-        for (let c = 0; c < data.columns; c++) {
-            currentCells[r * data.columns + c] = cellValues[row[c]];
-        }
-    });
+    writeCells(exports, exports.quendrill_current(data.columns, data.rows),
+               { columns: data.columns, rows: data.rows, cells: data.cells.rows });
     new Uint8Array(exports.memory.buffer, exports.quendrill_file_room(bytes.length),
                    bytes.length).set(bytes);
     const refusal = exports.quendrill_read();

@@ -72,8 +72,6 @@ const kindOf = (q) => questionKinds[q.kind];
 function hides() {
     return pending ? kindOf(pending).hides : nothingHidden;
 }
-// Kept for the words of a step, which leave out the order while it is asked for.
-const asksNext = () => hides().order;
 
 // The question about step n, when events 1..n-1 are shown and step n is a decision.
 function questionAbout(r, n) {

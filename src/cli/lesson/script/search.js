@@ -89,13 +89,19 @@ function fillModuleMaze(exports, maze, window) {
     if (!at) {
         return false;
     }
+    writeCells(exports, at, maze);
+    return true;
+}
+
+// Writes `maze`'s cells (one string a row, a mark a cell) as values, row by row, at `at` in the
+// module's memory.
+function writeCells(exports, at, maze) {
     const cells = new Int32Array(exports.memory.buffer, at, maze.columns * maze.rows);
     maze.cells.forEach((row, r) => {
         for (let c = 0; c < maze.columns; c++) {
             cells[r * maze.columns + c] = cellValues[row[c]];
         }
     });
-    return true;
 }
 
 // One search on `maze` inside `window` (as fillModuleMaze takes them) with the ordering named

@@ -71,7 +71,8 @@ function sentenceFor(r, s) {
 }
 
 function startSentence(e) {
-    if (asksNext()) {
+    // The order is left out while it is asked for.
+    if (hides().order) {
         return T.startAsked(cellText(e.cell), orderingText());
     }
     const order = (e.tries || []).map((t) => T.directions[t.direction]);
