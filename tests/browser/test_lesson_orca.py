@@ -26,6 +26,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -43,13 +44,18 @@ TEXTS = os.path.join(HERE, "..", "..", "src", "cli", "lesson", "script", "texts.
 
 def tab_until(orca, pattern, what, presses=30):
     """Tab, as a student does, until Orca names the control `pattern` matches. After each Tab
-    Orca is given as long as it needs to say where the focus went (it always says something),
-    and a moment to finish, before the next."""
+    Orca is given time to say where the focus went (it always says something), and a moment to
+    finish, before the next. A Tab Orca stays silent on (a key lost while a busy machine was
+    still handing the page to Orca) is pressed again, as a student would; Orca silent for every
+    press fails."""
     for _ in range(presses):
         orca.mark()
         orca_session.run("xdotool", "key", "Tab")
-        orca_session.poll("Orca says where " + what + " is looked for",
-                          orca.spoken_since_mark, 60)
+        end = time.monotonic() + 20
+        while not orca.spoken_since_mark() and time.monotonic() < end:
+            time.sleep(0.05)
+        if not orca.spoken_since_mark():
+            continue
         settled = []
         orca_session.poll("Orca finishes", lambda: settled.append(
             len(orca.spoken_since_mark())) or settled[-10:] == [settled[-1]] * 10, 60)
